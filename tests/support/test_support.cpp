@@ -1,0 +1,1 @@
+// Test support library: the scripted peers and fixtures live beside this file.
