@@ -12,7 +12,9 @@ bool isPlayablePcm(const PcmFormat& format) {
            format.blockAlign == format.channels * format.bitsPerSample / 8;
 }
 
-std::uint8_t silenceByte(const PcmFormat& format) { return format.bitsPerSample == 8 ? 128 : 0; }
+std::uint8_t silenceByte(const PcmFormat& format) {
+    return format.bitsPerSample == 8 ? 128 : 0;
+}
 
 float gainFromHundredthsDb(int volume) {
     const int clamped = std::clamp(volume, -10000, 0);

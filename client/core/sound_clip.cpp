@@ -65,8 +65,8 @@ bool CSoundClip::IsPlaying() const {
                        [](const auto& buffer) { return buffer->isPlaying(); });
 }
 
-std::vector<std::uint8_t> CSoundClip::FillBuffer(const CWaveReader& reader,
-                                                 std::size_t bufferSize, bool repeat) {
+std::vector<std::uint8_t> CSoundClip::FillBuffer(const CWaveReader& reader, std::size_t bufferSize,
+                                                 bool repeat) {
     std::vector<std::uint8_t> bytes(bufferSize, plat::silenceByte(reader.Format()));
     std::size_t filled = 0;
     while (filled < bufferSize) {

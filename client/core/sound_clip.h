@@ -19,8 +19,8 @@ public:
     // Plays on a free buffer; when every copy plays, on a random one, which then simply
     // continues. Volume, frequency (unless -1) and pan are set only where the creation flags
     // allow.
-    dsound::SoundResult Play(std::uint32_t priority, std::uint32_t flags, int volume,
-                             int frequency, int pan);
+    dsound::SoundResult Play(std::uint32_t priority, std::uint32_t flags, int volume, int frequency,
+                             int pan);
     dsound::SoundResult Stop();
     dsound::SoundResult Rewind();
     bool IsPlaying() const;

@@ -21,7 +21,9 @@ constexpr const char* kWaitingMusicPath = ".\\Sound\\WaitingMusic.wav";
 constexpr const char* kGameRoomBGMPath = ".\\Sound\\GameRoomBGM.wav";
 constexpr int kMusicVolume = -500;
 
-std::uint32_t FrameTime() { return plat::tickCount(); }
+std::uint32_t FrameTime() {
+    return plat::tickCount();
+}
 
 bool ValidSituation(int situation) {
     return situation >= 0 && situation < static_cast<int>(kMaxVoiceSituations);
@@ -55,8 +57,8 @@ bool CSoundSystem::Init() {
         plat::trace("sound: the voice table %s is missing", kVoiceTablePath);
         return false;
     }
-    m_nVoiceSetCount =
-        ReadVoiceTable(*table, std::span<VoiceSet, kMaxVoiceSets>(m_VoiceSets.get(), kMaxVoiceSets));
+    m_nVoiceSetCount = ReadVoiceTable(
+        *table, std::span<VoiceSet, kMaxVoiceSets>(m_VoiceSets.get(), kMaxVoiceSets));
 
     for (int id = 0; id < kEffectCount; ++id) {
         LoadWave(m_pEffectClips[id], std::string(kEffectFolder) + EffectFileName(id),
@@ -210,10 +212,18 @@ void CSoundSystem::StopMusic(CSoundClip* music) {
     }
 }
 
-void CSoundSystem::PlayWaitingMusic() { PlayMusic(m_pWaitingMusic.get()); }
-void CSoundSystem::StopWaitingMusic() { StopMusic(m_pWaitingMusic.get()); }
-void CSoundSystem::PlayGameRoomBGM() { PlayMusic(m_pGameRoomBGM.get()); }
-void CSoundSystem::StopGameRoomBGM() { StopMusic(m_pGameRoomBGM.get()); }
+void CSoundSystem::PlayWaitingMusic() {
+    PlayMusic(m_pWaitingMusic.get());
+}
+void CSoundSystem::StopWaitingMusic() {
+    StopMusic(m_pWaitingMusic.get());
+}
+void CSoundSystem::PlayGameRoomBGM() {
+    PlayMusic(m_pGameRoomBGM.get());
+}
+void CSoundSystem::StopGameRoomBGM() {
+    StopMusic(m_pGameRoomBGM.get());
+}
 
 void CSoundSystem::ApplySoundBackground(std::uint32_t value) {
     m_nVoiceOn = static_cast<int>(value);
