@@ -1,4 +1,4 @@
-#include "writers/sgs_writer.h"
+#include "assets/writers/sgs_writer.h"
 
 namespace assets {
 

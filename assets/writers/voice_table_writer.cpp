@@ -1,4 +1,4 @@
-#include "writers/voice_table_writer.h"
+#include "assets/writers/voice_table_writer.h"
 
 #include <algorithm>
 

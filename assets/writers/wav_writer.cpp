@@ -1,4 +1,4 @@
-#include "writers/wav_writer.h"
+#include "assets/writers/wav_writer.h"
 
 #include <cstring>
 

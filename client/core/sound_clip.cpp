@@ -21,7 +21,7 @@ plat::SoundBuffer* CSoundClip::GetFreeBuffer() {
     return m_Buffers[static_cast<std::size_t>(std::rand()) % m_Buffers.size()].get();
 }
 
-SoundResult CSoundClip::Play(std::uint32_t /*priority*/, std::uint32_t flags, int volume,
+HRESULT CSoundClip::Play(std::uint32_t /*priority*/, std::uint32_t flags, int volume,
                              int frequency, int pan) {
     plat::SoundBuffer* buffer = GetFreeBuffer();
     if (buffer == nullptr) {
@@ -40,7 +40,7 @@ SoundResult CSoundClip::Play(std::uint32_t /*priority*/, std::uint32_t flags, in
     return buffer->play((flags & DSBPLAY_LOOPING) != 0) ? DS_OK : E_FAIL;
 }
 
-SoundResult CSoundClip::Stop() {
+HRESULT CSoundClip::Stop() {
     if (m_Buffers.empty()) {
         return CO_E_NOTINITIALIZED;
     }
@@ -50,7 +50,7 @@ SoundResult CSoundClip::Stop() {
     return DS_OK;
 }
 
-SoundResult CSoundClip::Rewind() {
+HRESULT CSoundClip::Rewind() {
     if (m_Buffers.empty()) {
         return CO_E_NOTINITIALIZED;
     }

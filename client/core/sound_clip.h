@@ -19,10 +19,10 @@ public:
     // Plays on a free buffer; when every copy plays, on a random one, which then simply
     // continues. Volume, frequency (unless -1) and pan are set only where the creation flags
     // allow.
-    dsound::SoundResult Play(std::uint32_t priority, std::uint32_t flags, int volume, int frequency,
+    dsound::HRESULT Play(std::uint32_t priority, std::uint32_t flags, int volume, int frequency,
                              int pan);
-    dsound::SoundResult Stop();
-    dsound::SoundResult Rewind();
+    dsound::HRESULT Stop();
+    dsound::HRESULT Rewind();
     bool IsPlaying() const;
 
     plat::SoundBuffer* GetFreeBuffer();

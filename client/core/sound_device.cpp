@@ -7,13 +7,13 @@ using namespace dsound;
 
 CSoundDevice::CSoundDevice(OutputFactory factory) : m_Factory(std::move(factory)) {}
 
-SoundResult CSoundDevice::Create() {
+HRESULT CSoundDevice::Create() {
     m_Output.reset();
     m_Output = m_Factory ? m_Factory() : nullptr;
     return m_Output ? DS_OK : DSERR_NODRIVER;
 }
 
-SoundResult CSoundDevice::CreateClip(std::unique_ptr<CSoundClip>& clip,
+HRESULT CSoundDevice::CreateClip(std::unique_ptr<CSoundClip>& clip,
                                      std::span<const std::uint8_t> data,
                                      const plat::PcmFormat& format, std::uint32_t creationFlags,
                                      std::uint32_t bufferCount) {

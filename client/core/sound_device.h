@@ -18,12 +18,12 @@ public:
     virtual ~CSoundDevice() = default;
 
     // Releases any old output and opens a new one; DSERR_NODRIVER when there is none.
-    dsound::SoundResult Create();
+    dsound::HRESULT Create();
     bool IsCreated() const { return m_Output != nullptr; }
 
     // A clip of bufferCount buffers over a copy of the data. The buffers hold whole sample
     // frames: data that ends inside a frame is padded with silence.
-    dsound::SoundResult CreateClip(std::unique_ptr<CSoundClip>& clip,
+    dsound::HRESULT CreateClip(std::unique_ptr<CSoundClip>& clip,
                                    std::span<const std::uint8_t> data,
                                    const plat::PcmFormat& format, std::uint32_t creationFlags,
                                    std::uint32_t bufferCount);

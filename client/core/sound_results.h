@@ -1,19 +1,21 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/result.h"
+
 // Result codes and flags of the sound layer, with the values the rest of the client expects
-// from the original sound interface: 0 success, negative failure.
+// from the original sound interface.
 namespace dsound {
 
-using SoundResult = std::int32_t;
+using plat::E_FAIL;
+using plat::E_INVALIDARG;
+using plat::HRESULT;
 
-constexpr SoundResult DS_OK = 0;
-constexpr SoundResult E_FAIL = static_cast<SoundResult>(0x80004005);
-constexpr SoundResult E_INVALIDARG = static_cast<SoundResult>(0x80070057);
-constexpr SoundResult E_OUTOFMEMORY = static_cast<SoundResult>(0x8007000E);
-constexpr SoundResult CO_E_NOTINITIALIZED = static_cast<SoundResult>(0x800401F0);
-constexpr SoundResult DSERR_BADFORMAT = static_cast<SoundResult>(0x88780064);
-constexpr SoundResult DSERR_NODRIVER = static_cast<SoundResult>(0x88780078);
+constexpr HRESULT DS_OK = plat::S_OK;
+constexpr HRESULT E_OUTOFMEMORY = static_cast<HRESULT>(0x8007000E);
+constexpr HRESULT CO_E_NOTINITIALIZED = static_cast<HRESULT>(0x800401F0);
+constexpr HRESULT DSERR_BADFORMAT = static_cast<HRESULT>(0x88780064);
+constexpr HRESULT DSERR_NODRIVER = static_cast<HRESULT>(0x88780078);
 
 // Buffer creation flags: which controls Play may touch.
 constexpr std::uint32_t DSBCAPS_CTRLFREQUENCY = 0x20;

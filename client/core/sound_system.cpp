@@ -104,7 +104,7 @@ bool CSoundSystem::LoadWave(std::unique_ptr<CSoundClip>& clip, std::string_view 
     return m_Device.CreateClip(clip, joined, format, creationFlags, 1) == DS_OK;
 }
 
-SoundResult CSoundSystem::PlayEffect(int id, std::uint32_t priority, std::uint32_t flags,
+HRESULT CSoundSystem::PlayEffect(int id, std::uint32_t priority, std::uint32_t flags,
                                      int /*unused*/, int frequency, int pan) {
     if (m_bInit == 0 || m_bEffectOn == 0 || id < 0 || id >= kEffectCount) {
         return DS_OK;

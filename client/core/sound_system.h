@@ -25,7 +25,7 @@ public:
     // client runs silent: every play is refused.
     bool Init();
 
-    dsound::SoundResult PlayEffect(int id, std::uint32_t priority = 0, std::uint32_t flags = 0,
+    dsound::HRESULT PlayEffect(int id, std::uint32_t priority = 0, std::uint32_t flags = 0,
                                    int unused = 0, int frequency = -1, int pan = 0);
     bool PlayVoice(int situation, std::uint32_t priority = 0, std::uint32_t flags = 0,
                    int unused = 0, int frequency = -1, int pan = 0);

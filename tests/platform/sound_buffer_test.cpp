@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "writers/wav_writer.h"
+#include "assets/writers/wav_writer.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "platform/sound_device.h"
-#include "writers/wav_writer.h"
+#include "assets/writers/wav_writer.h"
 
 // The real OpenAL Soft output with its "null" backend: a device that mixes and discards, so a
 // clip plays for its real length.

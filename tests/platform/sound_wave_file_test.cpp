@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "platform/wave_file.h"
-#include "writers/wav_writer.h"
+#include "assets/writers/wav_writer.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 
 #include "core/sound_device.h"
 #include "sound_fake_output.h"
-#include "writers/wav_writer.h"
+#include "assets/writers/wav_writer.h"
 
 namespace {
 

@@ -9,9 +9,9 @@
 
 #include "platform/clock.h"
 #include "sound_fake_output.h"
-#include "writers/sgs_writer.h"
-#include "writers/voice_table_writer.h"
-#include "writers/wav_writer.h"
+#include "assets/writers/sgs_writer.h"
+#include "assets/writers/voice_table_writer.h"
+#include "assets/writers/wav_writer.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "core/voice_table.h"
-#include "writers/voice_table_writer.h"
+#include "assets/writers/voice_table_writer.h"
 
 namespace {
 
