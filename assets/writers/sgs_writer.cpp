@@ -1,11 +1,7 @@
 #include "assets/writers/sgs_writer.h"
 
-namespace assets {
+#include "assets/writers/image_writers.h"
 
-std::vector<std::uint8_t> makeSoundContainer(std::span<const std::uint8_t> wave) {
-    std::vector<std::uint8_t> out{'A', 'S', 'S', 'C'};
-    out.insert(out.end(), wave.begin(), wave.end());
-    return out;
+std::vector<std::uint8_t> EncodeSgs(std::span<const std::uint8_t> wave) {
+    return EncodeContainer("ASSC", wave);
 }
-
-}  // namespace assets

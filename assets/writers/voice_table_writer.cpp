@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-namespace assets {
 namespace {
 
 void putU32(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -19,7 +18,7 @@ void putText(std::vector<std::uint8_t>& out, const std::string& text, std::size_
 
 }  // namespace
 
-std::vector<std::uint8_t> makeVoiceTable(std::span<const VoiceTableSet> sets) {
+std::vector<std::uint8_t> EncodeVoiceTable(std::span<const VoiceTableSet> sets) {
     std::vector<std::uint8_t> out;
     putU32(out, static_cast<std::uint32_t>(sets.size()));
     for (const VoiceTableSet& set : sets) {
@@ -35,5 +34,3 @@ std::vector<std::uint8_t> makeVoiceTable(std::span<const VoiceTableSet> sets) {
     }
     return out;
 }
-
-}  // namespace assets

@@ -4,8 +4,6 @@
 #include <string>
 #include <vector>
 
-namespace assets {
-
 // One voice set of "If02_Sound.dat": its id, its folder under Sound/Ment and, per situation in
 // order, the names of its wave files.
 struct VoiceTableSet {
@@ -17,6 +15,4 @@ struct VoiceTableSet {
 // The binary voice table: the set count, then per set its id, a 12-byte folder, the situation
 // count and per situation the name count and the 32-byte names. Longer texts are cut so that
 // each stays terminated.
-std::vector<std::uint8_t> makeVoiceTable(std::span<const VoiceTableSet> sets);
-
-}  // namespace assets
+std::vector<std::uint8_t> EncodeVoiceTable(std::span<const VoiceTableSet> sets);

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-namespace assets {
 namespace {
 
 void putU16(std::vector<std::uint8_t>& out, std::uint32_t value) {
@@ -21,7 +20,7 @@ void putTag(std::vector<std::uint8_t>& out, const char (&tag)[5]) {
 
 }  // namespace
 
-plat::PcmFormat pcmFormat(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits) {
+plat::PcmFormat MakePcmFormat(std::uint32_t rate, std::uint16_t channels, std::uint16_t bits) {
     plat::PcmFormat format;
     format.channels = channels;
     format.samplesPerSecond = rate;
@@ -31,8 +30,8 @@ plat::PcmFormat pcmFormat(std::uint32_t rate, std::uint16_t channels, std::uint1
     return format;
 }
 
-std::vector<std::uint8_t> makeWave(const plat::PcmFormat& format,
-                                   std::span<const std::uint8_t> samples) {
+std::vector<std::uint8_t> EncodeWave(const plat::PcmFormat& format,
+                                     std::span<const std::uint8_t> samples) {
     std::vector<std::uint8_t> out;
     out.reserve(44 + samples.size());
     const auto dataSize = static_cast<std::uint32_t>(samples.size());
@@ -53,7 +52,7 @@ std::vector<std::uint8_t> makeWave(const plat::PcmFormat& format,
     return out;
 }
 
-std::vector<std::uint8_t> pcm16Bytes(std::span<const std::int16_t> samples) {
+std::vector<std::uint8_t> Pcm16Bytes(std::span<const std::int16_t> samples) {
     std::vector<std::uint8_t> out;
     out.reserve(samples.size() * 2);
     for (std::int16_t sample : samples) {
@@ -61,5 +60,3 @@ std::vector<std::uint8_t> pcm16Bytes(std::span<const std::int16_t> samples) {
     }
     return out;
 }
-
-}  // namespace assets

@@ -7,22 +7,22 @@
 namespace {
 
 TEST(SoundBuffer, PlayableFormats) {
-    EXPECT_TRUE(plat::isPlayablePcm(assets::pcmFormat(8000, 1, 8)));
-    EXPECT_TRUE(plat::isPlayablePcm(assets::pcmFormat(11025, 2, 8)));
-    EXPECT_TRUE(plat::isPlayablePcm(assets::pcmFormat(22050, 1, 16)));
-    EXPECT_TRUE(plat::isPlayablePcm(assets::pcmFormat(192000, 2, 16)));
-    EXPECT_FALSE(plat::isPlayablePcm(assets::pcmFormat(22050, 0, 16)));
-    EXPECT_FALSE(plat::isPlayablePcm(assets::pcmFormat(22050, 6, 16)));
-    EXPECT_FALSE(plat::isPlayablePcm(assets::pcmFormat(22050, 1, 24)));
-    EXPECT_FALSE(plat::isPlayablePcm(assets::pcmFormat(0, 1, 16)));
-    auto badAlign = assets::pcmFormat(22050, 2, 16);
+    EXPECT_TRUE(plat::isPlayablePcm(MakePcmFormat(8000, 1, 8)));
+    EXPECT_TRUE(plat::isPlayablePcm(MakePcmFormat(11025, 2, 8)));
+    EXPECT_TRUE(plat::isPlayablePcm(MakePcmFormat(22050, 1, 16)));
+    EXPECT_TRUE(plat::isPlayablePcm(MakePcmFormat(192000, 2, 16)));
+    EXPECT_FALSE(plat::isPlayablePcm(MakePcmFormat(22050, 0, 16)));
+    EXPECT_FALSE(plat::isPlayablePcm(MakePcmFormat(22050, 6, 16)));
+    EXPECT_FALSE(plat::isPlayablePcm(MakePcmFormat(22050, 1, 24)));
+    EXPECT_FALSE(plat::isPlayablePcm(MakePcmFormat(0, 1, 16)));
+    auto badAlign = MakePcmFormat(22050, 2, 16);
     badAlign.blockAlign = 2;
     EXPECT_FALSE(plat::isPlayablePcm(badAlign));
 }
 
 TEST(SoundBuffer, SilenceIsTheMidpointOfUnsignedSamples) {
-    EXPECT_EQ(plat::silenceByte(assets::pcmFormat(22050, 1, 8)), 128);
-    EXPECT_EQ(plat::silenceByte(assets::pcmFormat(22050, 2, 16)), 0);
+    EXPECT_EQ(plat::silenceByte(MakePcmFormat(22050, 1, 8)), 128);
+    EXPECT_EQ(plat::silenceByte(MakePcmFormat(22050, 2, 16)), 0);
 }
 
 TEST(SoundBuffer, VolumeInHundredthsOfDecibels) {

@@ -6,8 +6,8 @@
 #include <thread>
 #include <vector>
 
-#include "platform/sound_device.h"
 #include "assets/writers/wav_writer.h"
+#include "platform/sound_device.h"
 
 // The real OpenAL Soft output with its "null" backend: a device that mixes and discards, so a
 // clip plays for its real length.
@@ -20,7 +20,7 @@ std::vector<std::uint8_t> tone(std::uint32_t rate, int milliseconds) {
     for (std::size_t i = 0; i < samples.size(); ++i) {
         samples[i] = static_cast<std::int16_t>(8000 * std::sin(i * 0.1));
     }
-    return assets::pcm16Bytes(samples);
+    return Pcm16Bytes(samples);
 }
 
 template <typename Predicate>
@@ -43,7 +43,7 @@ protected:
         ASSERT_TRUE(device) << "OpenAL's null backend did not open";
     }
     std::unique_ptr<plat::SoundDevice> device;
-    const plat::PcmFormat format = assets::pcmFormat(22050, 1, 16);
+    const plat::PcmFormat format = MakePcmFormat(22050, 1, 16);
 };
 
 TEST_F(SoundOpenAl, AClipPlaysReportsPlayingAndStops) {
@@ -87,7 +87,7 @@ TEST_F(SoundOpenAl, DuplicatesPlayOnTheirOwn) {
 
 TEST_F(SoundOpenAl, ControlsCheckTheirRanges) {
     auto buffer =
-        device->createBuffer(assets::pcmFormat(11025, 2, 8), std::vector<std::uint8_t>(2000, 128));
+        device->createBuffer(MakePcmFormat(11025, 2, 8), std::vector<std::uint8_t>(2000, 128));
     ASSERT_TRUE(buffer);
     EXPECT_TRUE(buffer->setVolume(-500));
     EXPECT_TRUE(buffer->setVolume(-10000));
@@ -104,9 +104,8 @@ TEST_F(SoundOpenAl, RefusesDataItCannotPlay) {
     EXPECT_FALSE(device->createBuffer(format, {}));
     EXPECT_FALSE(device->createBuffer(format, std::vector<std::uint8_t>(3)))
         << "not a whole number of frames";
-    EXPECT_FALSE(
-        device->createBuffer(assets::pcmFormat(22050, 1, 24), std::vector<std::uint8_t>(6)));
-    EXPECT_TRUE(device->createBuffer(assets::pcmFormat(8000, 2, 16), std::vector<std::uint8_t>(8)));
+    EXPECT_FALSE(device->createBuffer(MakePcmFormat(22050, 1, 24), std::vector<std::uint8_t>(6)));
+    EXPECT_TRUE(device->createBuffer(MakePcmFormat(8000, 2, 16), std::vector<std::uint8_t>(8)));
 }
 
 }  // namespace

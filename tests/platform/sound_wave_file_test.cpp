@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "platform/wave_file.h"
 #include "assets/writers/wav_writer.h"
+#include "platform/wave_file.h"
 
 namespace {
 
@@ -16,7 +16,7 @@ void setU32(std::vector<std::uint8_t>& file, std::size_t offset, std::uint32_t v
 
 TEST(SoundWaveFile, ReadsTheFormatAtTheFixedOffsets) {
     const std::vector<std::uint8_t> samples(40, 7);
-    const auto file = assets::makeWave(assets::pcmFormat(96000, 2, 16), samples);
+    const auto file = EncodeWave(MakePcmFormat(96000, 2, 16), samples);
     const auto wave = plat::parseWave(file);
     ASSERT_TRUE(wave);
     EXPECT_EQ(wave->format.channels, 2);
@@ -39,8 +39,7 @@ TEST(SoundWaveFile, NeverTrustsTheDataSize) {
     const Case cases[] = {
         {100, 100, 100}, {100, 60, 60}, {100, 0xFFFFFFFF, 100}, {0, 1000, 0}, {10, 0, 0}};
     for (const Case& c : cases) {
-        auto file =
-            assets::makeWave(assets::pcmFormat(22050, 1, 8), std::vector<std::uint8_t>(c.held));
+        auto file = EncodeWave(MakePcmFormat(22050, 1, 8), std::vector<std::uint8_t>(c.held));
         setU32(file, 40, c.claimed);
         const auto wave = plat::parseWave(file);
         ASSERT_TRUE(wave);
@@ -49,7 +48,7 @@ TEST(SoundWaveFile, NeverTrustsTheDataSize) {
 }
 
 TEST(SoundWaveFile, RefusesAFileShorterThanItsHeader) {
-    const auto file = assets::makeWave(assets::pcmFormat(22050, 1, 8), {});
+    const auto file = EncodeWave(MakePcmFormat(22050, 1, 8), {});
     for (std::size_t size = 0; size < plat::kWaveHeaderSize; ++size) {
         EXPECT_FALSE(plat::parseWave(std::span(file).first(size))) << size;
         EXPECT_FALSE(plat::hasCanonicalWaveHeader(std::span(file).first(size)));
@@ -58,8 +57,7 @@ TEST(SoundWaveFile, RefusesAFileShorterThanItsHeader) {
 }
 
 TEST(SoundWaveFile, CanonicalHeaderNeedsEveryTag) {
-    const auto good =
-        assets::makeWave(assets::pcmFormat(22050, 1, 16), std::vector<std::uint8_t>(8));
+    const auto good = EncodeWave(MakePcmFormat(22050, 1, 16), std::vector<std::uint8_t>(8));
     for (std::size_t offset : {0u, 8u, 12u, 16u, 20u, 36u}) {
         auto file = good;
         file[offset] ^= 0x20;

@@ -4,9 +4,9 @@
 
 #include <vector>
 
+#include "assets/writers/wav_writer.h"
 #include "core/sound_device.h"
 #include "sound_fake_output.h"
-#include "assets/writers/wav_writer.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ protected:
 
     std::shared_ptr<FakeSoundOutput> output = FakeSoundOutput::make();
     CSoundDevice device{output->factory()};
-    plat::PcmFormat format = assets::pcmFormat(22050, 1, 16);
+    plat::PcmFormat format = MakePcmFormat(22050, 1, 16);
 };
 
 TEST_F(SoundClip, CreateClipRefusesWhatItCannotMake) {
@@ -37,8 +37,7 @@ TEST_F(SoundClip, CreateClipRefusesWhatItCannotMake) {
     EXPECT_EQ(closed.CreateClip(clip, data, format, 0, 1), CO_E_NOTINITIALIZED);
     EXPECT_EQ(device.CreateClip(clip, {}, format, 0, 1), E_INVALIDARG);
     EXPECT_EQ(device.CreateClip(clip, data, format, 0, 0), E_INVALIDARG);
-    EXPECT_EQ(device.CreateClip(clip, data, assets::pcmFormat(22050, 1, 24), 0, 1),
-              DSERR_BADFORMAT);
+    EXPECT_EQ(device.CreateClip(clip, data, MakePcmFormat(22050, 1, 24), 0, 1), DSERR_BADFORMAT);
     EXPECT_FALSE(clip);
     EXPECT_TRUE(output->buffers.empty());
 
@@ -64,10 +63,10 @@ TEST_F(SoundClip, DataEndingInsideAFrameIsPaddedWithSilence) {
         std::vector<std::uint8_t> expected;
     };
     const Case cases[] = {
-        {assets::pcmFormat(22050, 2, 8), {1, 2, 3, 128}},
-        {assets::pcmFormat(22050, 1, 16), {1, 2, 3, 0}},
-        {assets::pcmFormat(22050, 2, 16), {1, 2, 3, 0}},
-        {assets::pcmFormat(22050, 1, 8), {1, 2, 3}},
+        {MakePcmFormat(22050, 2, 8), {1, 2, 3, 128}},
+        {MakePcmFormat(22050, 1, 16), {1, 2, 3, 0}},
+        {MakePcmFormat(22050, 2, 16), {1, 2, 3, 0}},
+        {MakePcmFormat(22050, 1, 8), {1, 2, 3}},
     };
     for (const Case& c : cases) {
         output->data.clear();
@@ -83,14 +82,14 @@ TEST_F(SoundClip, DataEndingInsideAFrameIsPaddedWithSilence) {
 TEST_F(SoundClip, FillBufferRepeatsOrPads) {
     const std::vector<std::uint8_t> data{1, 2, 3};
     CWaveReader reader;
-    reader.OpenMemory(data, assets::pcmFormat(22050, 1, 8));
+    reader.OpenMemory(data, MakePcmFormat(22050, 1, 8));
     EXPECT_EQ(CSoundClip::FillBuffer(reader, 8, true),
               (std::vector<std::uint8_t>{1, 2, 3, 1, 2, 3, 1, 2}));
     EXPECT_EQ(CSoundClip::FillBuffer(reader, 5, false),
               (std::vector<std::uint8_t>{1, 2, 3, 128, 128}));
     EXPECT_EQ(CSoundClip::FillBuffer(reader, 2, false), (std::vector<std::uint8_t>{1, 2}));
     CWaveReader empty;
-    empty.OpenMemory({}, assets::pcmFormat(22050, 1, 16));
+    empty.OpenMemory({}, MakePcmFormat(22050, 1, 16));
     EXPECT_EQ(CSoundClip::FillBuffer(empty, 4, true), (std::vector<std::uint8_t>(4, 0)));
 }
 

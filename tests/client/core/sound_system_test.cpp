@@ -7,16 +7,16 @@
 #include <string>
 #include <vector>
 
-#include "platform/clock.h"
-#include "sound_fake_output.h"
 #include "assets/writers/sgs_writer.h"
 #include "assets/writers/voice_table_writer.h"
 #include "assets/writers/wav_writer.h"
+#include "platform/clock.h"
+#include "sound_fake_output.h"
 
 namespace {
 
 using namespace dsound;
-using assets::VoiceTableSet;
+
 using test_support::FakeSoundOutput;
 
 // A data tree of its own in a temp folder, a recording output and the system over both.
@@ -37,12 +37,11 @@ protected:
     }
     // A container of 16-bit mono samples, every byte `fill`, `bytes` long.
     void writeSound(const std::string& path, std::size_t bytes, std::uint8_t fill = 1) {
-        writeFile(path,
-                  assets::makeSoundContainer(assets::makeWave(
-                      assets::pcmFormat(22050, 1, 16), std::vector<std::uint8_t>(bytes, fill))));
+        writeFile(path, EncodeSgs(EncodeWave(MakePcmFormat(22050, 1, 16),
+                                             std::vector<std::uint8_t>(bytes, fill))));
     }
     void writeVoiceTable(const std::vector<VoiceTableSet>& sets) {
-        writeFile("c_interface/If02_Sound.dat", assets::makeVoiceTable(sets));
+        writeFile("c_interface/If02_Sound.dat", EncodeVoiceTable(sets));
     }
     // Two sets, "Woman" (chosen by 2) and "Man" (chosen by 1 and 3), with a voice for
     // situations 0 and 1, no name for 2 and a missing file for 3.
@@ -202,11 +201,10 @@ TEST_F(SoundSystem, ANameIsPickedByTheClock) {
 TEST_F(SoundSystem, JoinedVoicesHoldTheSumOfTheirData) {
     writeVoices();
     // A header that claims more than its file holds gives only what is there.
-    auto liar =
-        assets::makeWave(assets::pcmFormat(22050, 1, 16), std::vector<std::uint8_t>(30, 12));
+    auto liar = EncodeWave(MakePcmFormat(22050, 1, 16), std::vector<std::uint8_t>(30, 12));
     liar[40] = 0xFF;
     liar[41] = 0xFF;
-    writeFile("Sound/Ment/Man/m1.sgs", assets::makeSoundContainer(liar));
+    writeFile("Sound/Ment/Man/m1.sgs", EncodeSgs(liar));
     writeFile("Sound/Ment/Woman/tiny.sgs", {'A', 'S', 'S', 'C', 'R', 'I', 'F', 'F'});
     CSoundSystem& sound = init();
 

@@ -4,12 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "core/voice_table.h"
 #include "assets/writers/voice_table_writer.h"
+#include "core/voice_table.h"
 
 namespace {
-
-using assets::VoiceTableSet;
 
 class SoundVoiceTable : public testing::Test {
 protected:
@@ -24,7 +22,7 @@ TEST_F(SoundVoiceTable, TwoSetsReadBack) {
         {7, "Woman", {{"w_hello.wav"}, {}, {"w_a.wav", "w_b.wav", "w_c.wav"}}},
         {9, "Man", {{"m_hello.wav", "m_hi.wav"}}},
     };
-    ASSERT_EQ(read(assets::makeVoiceTable(written)), 2u);
+    ASSERT_EQ(read(EncodeVoiceTable(written)), 2u);
     EXPECT_EQ(sets[0].id, 7u);
     EXPECT_STREQ(sets[0].folder, "Woman");
     EXPECT_EQ(sets[0].situationCount, 3u);
@@ -41,7 +39,7 @@ TEST_F(SoundVoiceTable, TwoSetsReadBack) {
 
 TEST_F(SoundVoiceTable, EmptyNamesAreNotCounted) {
     const VoiceTableSet written[] = {{1, "F", {{"", "a.wav", "", "b.wav"}}}};
-    ASSERT_EQ(read(assets::makeVoiceTable(written)), 1u);
+    ASSERT_EQ(read(EncodeVoiceTable(written)), 1u);
     EXPECT_EQ(CountVoiceNames(sets[0], 0), 2u);
     EXPECT_STREQ(VoiceName(sets[0], 0, 1), "b.wav");
 }
@@ -55,7 +53,7 @@ TEST_F(SoundVoiceTable, CountsBeyondTheTablesAreDropped) {
         big.situations[0].push_back("n" + std::to_string(n) + ".wav");
     }
     const VoiceTableSet written[] = {big, {2, "Second", {{"s.wav"}}}, {3, "Third", {{"t.wav"}}}};
-    ASSERT_EQ(read(assets::makeVoiceTable(written)), 2u);
+    ASSERT_EQ(read(EncodeVoiceTable(written)), 2u);
     EXPECT_EQ(sets[0].situationCount, 250u);
     EXPECT_EQ(CountVoiceNames(sets[0], 0), 20u);
     EXPECT_STREQ(VoiceName(sets[0], 0, 19), "n19.wav");
@@ -67,7 +65,7 @@ TEST_F(SoundVoiceTable, CountsBeyondTheTablesAreDropped) {
 }
 
 TEST_F(SoundVoiceTable, TextsAreAlwaysTerminated) {
-    auto file = assets::makeVoiceTable(std::vector<VoiceTableSet>{{1, "F", {{"a.wav"}}}});
+    auto file = EncodeVoiceTable(std::vector<VoiceTableSet>{{1, "F", {{"a.wav"}}}});
     // Fill the folder (bytes 8 to 19) and the name (bytes 28 to 59) with letters, no NUL.
     std::fill(file.begin() + 8, file.begin() + 20, 'x');
     std::fill(file.begin() + 28, file.begin() + 60, 'y');
@@ -77,7 +75,7 @@ TEST_F(SoundVoiceTable, TextsAreAlwaysTerminated) {
 }
 
 TEST_F(SoundVoiceTable, AShortFileKeepsWhatWasReadWhole) {
-    const auto file = assets::makeVoiceTable(
+    const auto file = EncodeVoiceTable(
         std::vector<VoiceTableSet>{{1, "F", {{"a.wav"}, {"b.wav"}}}, {2, "M", {{"c.wav"}}}});
     // Every cut either keeps complete entries or nothing, and never reads past the end.
     for (std::size_t size = 0; size < file.size(); ++size) {
