@@ -290,4 +290,34 @@ TEST_F(SoundSystem, AMissingVoiceTableFailsInit) {
     EXPECT_FALSE(sound.PlayVoice(0));
 }
 
+// The data tree the build wrote into the program folder has every sound the client asks for.
+TEST(SoundDataTree, EverySoundOfTheDefaultTreeLoads) {
+    auto output = FakeSoundOutput::make();
+    CSoundSystem sound(output->factory(), CORVANTILE_PROGRAM_DIR);
+    ASSERT_TRUE(sound.Init());
+    ASSERT_TRUE(sound.IsInitialised());
+    EXPECT_EQ(output->data.size(), static_cast<std::size_t>(kEffectCount) + 2)
+        << "123 effects and two pieces of music";
+    for (int id = 0; id < kEffectCount; ++id) {
+        sound.PlayEffect(id);
+    }
+    EXPECT_EQ(output->plays.size(), static_cast<std::size_t>(kEffectCount));
+    sound.PlayWaitingMusic();
+    sound.PlayGameRoomBGM();
+    EXPECT_EQ(output->plays.size(), static_cast<std::size_t>(kEffectCount) + 2);
+
+    for (std::uint32_t background : {1u, 2u}) {
+        sound.ApplySoundBackground(background);
+        for (int situation : {4, 6, 7, 8, 36, 91, 133, 214}) {
+            output->finishAll();
+            const std::size_t before = output->plays.size();
+            EXPECT_TRUE(sound.PlayVoice(situation)) << situation;
+            EXPECT_EQ(output->plays.size(), before + 1) << situation;
+        }
+        const std::size_t before = output->plays.size();
+        EXPECT_TRUE(sound.PlayVoice3(201, 205, 206));
+        EXPECT_EQ(output->plays.size(), before + 1);
+    }
+}
+
 }  // namespace
