@@ -20,7 +20,8 @@ public:
 
 // Opens the default output through OpenAL Soft. Null when the machine has no usable output
 // (no sound card, no sound server): the caller then runs silent. ALSOFT_DRIVERS chooses the
-// backend; its "null" backend is an output that mixes and discards.
+// backend; its "null" backend is an output that mixes and discards. One output at a time: the
+// newest one is the current one for every buffer.
 std::unique_ptr<SoundDevice> openSoundDevice();
 
 }  // namespace plat

@@ -21,8 +21,8 @@ plat::SoundBuffer* CSoundClip::GetFreeBuffer() {
     return m_Buffers[static_cast<std::size_t>(std::rand()) % m_Buffers.size()].get();
 }
 
-HRESULT CSoundClip::Play(std::uint32_t /*priority*/, std::uint32_t flags, int volume,
-                             int frequency, int pan) {
+HRESULT CSoundClip::Play(std::uint32_t /*priority*/, std::uint32_t flags, int volume, int frequency,
+                         int pan) {
     plat::SoundBuffer* buffer = GetFreeBuffer();
     if (buffer == nullptr) {
         return E_FAIL;

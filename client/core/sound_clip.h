@@ -20,7 +20,7 @@ public:
     // continues. Volume, frequency (unless -1) and pan are set only where the creation flags
     // allow.
     dsound::HRESULT Play(std::uint32_t priority, std::uint32_t flags, int volume, int frequency,
-                             int pan);
+                         int pan);
     dsound::HRESULT Stop();
     dsound::HRESULT Rewind();
     bool IsPlaying() const;

@@ -14,9 +14,8 @@ HRESULT CSoundDevice::Create() {
 }
 
 HRESULT CSoundDevice::CreateClip(std::unique_ptr<CSoundClip>& clip,
-                                     std::span<const std::uint8_t> data,
-                                     const plat::PcmFormat& format, std::uint32_t creationFlags,
-                                     std::uint32_t bufferCount) {
+                                 std::span<const std::uint8_t> data, const plat::PcmFormat& format,
+                                 std::uint32_t creationFlags, std::uint32_t bufferCount) {
     clip.reset();
     if (!m_Output) {
         return CO_E_NOTINITIALIZED;

@@ -24,9 +24,8 @@ public:
     // A clip of bufferCount buffers over a copy of the data. The buffers hold whole sample
     // frames: data that ends inside a frame is padded with silence.
     dsound::HRESULT CreateClip(std::unique_ptr<CSoundClip>& clip,
-                                   std::span<const std::uint8_t> data,
-                                   const plat::PcmFormat& format, std::uint32_t creationFlags,
-                                   std::uint32_t bufferCount);
+                               std::span<const std::uint8_t> data, const plat::PcmFormat& format,
+                               std::uint32_t creationFlags, std::uint32_t bufferCount);
 
 private:
     OutputFactory m_Factory;

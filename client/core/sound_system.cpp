@@ -1,8 +1,8 @@
 #include "core/sound_system.h"
 
 #include <cstdlib>
-#include <cstring>
 #include <ctime>
+#include <iterator>
 #include <vector>
 
 #include "core/sound_container.h"
@@ -76,24 +76,19 @@ bool CSoundSystem::LoadWave(std::unique_ptr<CSoundClip>& clip, std::string_view 
                             std::uint32_t creationFlags, std::string_view second,
                             std::string_view third) {
     clip.reset();
-    std::vector<std::vector<std::uint8_t>> files;
-    for (std::string_view name : {path, second, third}) {
-        if (name.empty()) {
-            break;
-        }
-        auto file = ReadSoundContainer(m_Base, name);
+    const std::string_view names[] = {path, second, third};
+    std::vector<std::uint8_t> joined;
+    plat::PcmFormat format;
+    for (std::size_t i = 0; i < std::size(names) && !names[i].empty(); ++i) {
+        const auto file = ReadSoundContainer(m_Base, names[i]);
         if (!file) {
             return false;
         }
-        files.push_back(std::move(*file));
-    }
-    std::vector<std::uint8_t> joined;
-    plat::PcmFormat format;
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        const auto wave = plat::parseWave(files[i]);
+        // Each file gives at most the samples it really holds.
+        const auto wave = plat::parseWave(*file);
         if (!wave) {
-            plat::trace("sound: %.*s is shorter than a wave header", static_cast<int>(path.size()),
-                        path.data());
+            plat::trace("sound: %.*s is shorter than a wave header",
+                        static_cast<int>(names[i].size()), names[i].data());
             return false;
         }
         if (i == 0) {
@@ -105,7 +100,7 @@ bool CSoundSystem::LoadWave(std::unique_ptr<CSoundClip>& clip, std::string_view 
 }
 
 HRESULT CSoundSystem::PlayEffect(int id, std::uint32_t priority, std::uint32_t flags,
-                                     int /*unused*/, int frequency, int pan) {
+                                 int /*unused*/, int frequency, int pan) {
     if (m_bInit == 0 || m_bEffectOn == 0 || id < 0 || id >= kEffectCount) {
         return DS_OK;
     }
@@ -126,7 +121,11 @@ HRESULT CSoundSystem::PlayEffect(int id, std::uint32_t priority, std::uint32_t f
 }
 
 std::string CSoundSystem::VoicePath(int situation, std::uint32_t pick) const {
-    const VoiceSet& set = m_VoiceSets[m_nVoiceSet == 1 ? 1 : 0];
+    const std::uint32_t selected = m_nVoiceSet == 1 ? 1 : 0;
+    if (selected >= m_nVoiceSetCount) {
+        return {};
+    }
+    const VoiceSet& set = m_VoiceSets[selected];
     const auto index = static_cast<std::uint32_t>(situation);
     const std::uint32_t count = CountVoiceNames(set, index);
     if (count == 0) {

@@ -26,7 +26,7 @@ public:
     bool Init();
 
     dsound::HRESULT PlayEffect(int id, std::uint32_t priority = 0, std::uint32_t flags = 0,
-                                   int unused = 0, int frequency = -1, int pan = 0);
+                               int unused = 0, int frequency = -1, int pan = 0);
     bool PlayVoice(int situation, std::uint32_t priority = 0, std::uint32_t flags = 0,
                    int unused = 0, int frequency = -1, int pan = 0);
     bool PlayVoice2(int a, int b);
