@@ -5,6 +5,7 @@
 #include <iterator>
 #include <vector>
 
+#include "core/client_core.h"
 #include "core/sound_container.h"
 #include "platform/clock.h"
 #include "platform/trace.h"
@@ -20,10 +21,6 @@ constexpr const char* kVoiceFolder = ".\\Sound\\Ment\\";
 constexpr const char* kWaitingMusicPath = ".\\Sound\\WaitingMusic.wav";
 constexpr const char* kGameRoomBGMPath = ".\\Sound\\GameRoomBGM.wav";
 constexpr int kMusicVolume = -500;
-
-std::uint32_t FrameTime() {
-    return plat::tickCount();
-}
 
 bool ValidSituation(int situation) {
     return situation >= 0 && situation < static_cast<int>(kMaxVoiceSituations);
@@ -144,7 +141,7 @@ bool CSoundSystem::PlayVoice(int situation, std::uint32_t priority, std::uint32_
         plat::trace("sound: voice situation %d is out of range", situation);
         return false;
     }
-    const std::string path = VoicePath(situation, FrameTime());
+    const std::string path = VoicePath(situation, static_cast<std::uint32_t>(GetFrameTime()));
     if (path.empty()) {
         return true;
     }
@@ -189,7 +186,7 @@ bool CSoundSystem::PlayVoice2(int a, int b) {
 
 bool CSoundSystem::PlayVoice3(int a, int b, int c) {
     const int situations[] = {a, b, c};
-    return PlayJoined(situations, 3, FrameTime());
+    return PlayJoined(situations, 3, static_cast<std::uint32_t>(GetFrameTime()));
 }
 
 void CSoundSystem::StopVoice() {
