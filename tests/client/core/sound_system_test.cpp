@@ -1,8 +1,9 @@
 #include "core/sound_system.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "assets/writers/wav_writer.h"
 #include "platform/clock.h"
 #include "sound_fake_output.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -22,13 +24,6 @@ using test_support::FakeSoundOutput;
 // A data tree of its own in a temp folder, a recording output and the system over both.
 class SoundSystem : public testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/corvantile-sound-XXXXXX";
-        ASSERT_NE(mkdtemp(pattern), nullptr);
-        root = pattern;
-    }
-    void TearDown() override { std::filesystem::remove_all(root); }
-
     void writeFile(const std::string& path, const std::vector<std::uint8_t>& bytes) {
         const auto full = root / path;
         std::filesystem::create_directories(full.parent_path());
@@ -64,7 +59,8 @@ protected:
         return output->data[static_cast<std::size_t>(buffer.data)].samples.at(0);
     }
 
-    std::filesystem::path root;
+    TempFolder folder;
+    const std::filesystem::path& root = folder.path();
     std::shared_ptr<FakeSoundOutput> output = FakeSoundOutput::make();
     std::unique_ptr<CSoundSystem> system;
 };
@@ -318,6 +314,50 @@ TEST(SoundDataTree, EverySoundOfTheDefaultTreeLoads) {
         EXPECT_TRUE(sound.PlayVoice3(201, 205, 206));
         EXPECT_EQ(output->plays.size(), before + 1);
     }
+}
+
+// The real output, run in a child process so that OpenAL reads ALSOFT_DRIVERS afresh; the
+// child's exit code names the first check that failed.
+int RunWithDrivers(const char* drivers, int (*check)()) {
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ALSOFT_DRIVERS", drivers, 1);
+        _exit(check());
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+}
+
+TEST(SoundRealOutput, WithoutASoundDeviceTheClientRunsSilent) {
+    // "none" names no backend, as on a machine without sound.
+    EXPECT_EQ(RunWithDrivers("none",
+                             [] {
+                                 CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
+                                 if (!sound.Init()) return 1;
+                                 if (sound.IsInitialised()) return 2;
+                                 if (sound.PlayVoice(5) || sound.PlayVoice2(201, 205)) return 3;
+                                 sound.PlayEffect(4);
+                                 sound.PlayWaitingMusic();
+                                 return 0;
+                             }),
+              0);
+}
+
+TEST(SoundRealOutput, TheDefaultTreePlaysOnTheNullOutput) {
+    EXPECT_EQ(RunWithDrivers("null",
+                             [] {
+                                 CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
+                                 if (!sound.Init()) return 1;
+                                 if (!sound.IsInitialised()) return 2;
+                                 if (sound.PlayEffect(35) != DS_OK) return 3;
+                                 if (!sound.PlayVoice(5)) return 4;
+                                 if (sound.PlayVoice(6)) return 5;  // the first still speaks
+                                 sound.PlayGameRoomBGM();
+                                 sound.StopGameRoomBGM();
+                                 return 0;
+                             }),
+              0);
 }
 
 }  // namespace
