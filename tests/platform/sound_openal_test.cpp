@@ -1,13 +1,19 @@
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <iterator>
 #include <thread>
 #include <vector>
 
 #include "assets/writers/wav_writer.h"
 #include "platform/sound_device.h"
+#include "temp_folder.h"
 
 // The real OpenAL Soft output with its "null" backend: a device that mixes and discards, so a
 // clip plays for its real length.
@@ -106,6 +112,69 @@ TEST_F(SoundOpenAl, RefusesDataItCannotPlay) {
         << "not a whole number of frames";
     EXPECT_FALSE(device->createBuffer(MakePcmFormat(22050, 1, 24), std::vector<std::uint8_t>(6)));
     EXPECT_TRUE(device->createBuffer(MakePcmFormat(8000, 2, 16), std::vector<std::uint8_t>(8)));
+}
+
+// What the mixer really wrote: OpenAL's wave-file backend, in a child process so that OpenAL
+// reads its configuration afresh, plays one tone and writes 16-bit stereo at 22050 Hz.
+struct Peaks {
+    int left = -1;
+    int right = -1;
+};
+
+Peaks MixedPeaks(const std::filesystem::path& folder, int volume, int pan) {
+    const auto out = folder / "mixed.wav";
+    const auto conf = folder / "alsoft.conf";
+    std::ofstream(conf) << "[general]\nchannels = stereo\nsample-type = int16\n"
+                        << "frequency = 22050\n[wave]\nfile = " << out.string() << "\n";
+    const pid_t pid = fork();
+    if (pid == 0) {
+        setenv("ALSOFT_CONF", conf.c_str(), 1);
+        setenv("ALSOFT_DRIVERS", "wave", 1);
+        auto device = plat::openSoundDevice();
+        auto buffer =
+            device ? device->createBuffer(MakePcmFormat(22050, 1, 16), tone(22050, 200)) : nullptr;
+        if (!buffer || !buffer->setVolume(volume) || !buffer->setPan(pan) || !buffer->play(false) ||
+            !becomes([&] { return !buffer->isPlaying(); })) {
+            _exit(1);
+        }
+        buffer.reset();
+        device.reset();  // closing the output completes the file
+        _exit(0);
+    }
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        return {};
+    }
+    std::ifstream in(out, std::ios::binary);
+    const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
+                                         std::istreambuf_iterator<char>());
+    // Walk the chunks to "data"; the backend writes an extensible format chunk.
+    std::size_t at = 12;
+    while (at + 8 <= file.size() && std::memcmp(&file[at], "data", 4) != 0) {
+        at += 8 + (file[at + 4] | file[at + 5] << 8 | file[at + 6] << 16);
+    }
+    Peaks peaks{0, 0};
+    for (std::size_t i = at + 8; i + 4 <= file.size(); i += 4) {
+        peaks.left =
+            std::max(peaks.left, std::abs(static_cast<std::int16_t>(file[i] | file[i + 1] << 8)));
+        peaks.right = std::max(peaks.right,
+                               std::abs(static_cast<std::int16_t>(file[i + 2] | file[i + 3] << 8)));
+    }
+    return peaks;
+}
+
+TEST(SoundOpenAlMix, VolumeAndPanReachTheOutput) {
+    TempFolder folder;
+    const Peaks full = MixedPeaks(folder.path(), 0, plat::kPanCenter);
+    const Peaks quiet = MixedPeaks(folder.path(), -2000, plat::kPanCenter);
+    const Peaks left = MixedPeaks(folder.path(), 0, plat::kPanLeft);
+    ASSERT_GT(full.left, 1000);
+    EXPECT_NEAR(full.left, full.right, full.left / 20);
+    // -20 dB is a tenth of the amplitude.
+    EXPECT_NEAR(quiet.left * 10, full.left, full.left / 5);
+    EXPECT_GT(left.left, full.left);
+    EXPECT_LT(left.right, left.left / 4);
 }
 
 }  // namespace
