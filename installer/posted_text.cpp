@@ -1,0 +1,56 @@
+#include "installer/posted_text.h"
+
+#include <mutex>
+#include <unordered_map>
+
+namespace {
+
+struct PostedText {
+    plat::WindowHandle window;
+    std::string text;
+};
+
+struct TextStore {
+    std::mutex mutex;
+    std::unordered_map<plat::LParam, PostedText> texts;
+    plat::LParam lastTicket = 0;
+};
+
+TextStore& Store() {
+    static TextStore store;
+    return store;
+}
+
+}  // namespace
+
+bool PostTextMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam,
+                     std::string text) {
+    TextStore& store = Store();
+    plat::LParam ticket = 0;
+    {
+        std::lock_guard lock(store.mutex);
+        ticket = ++store.lastTicket;
+        store.texts.emplace(ticket, PostedText{window, std::move(text)});
+    }
+    if (plat::postMessage(window, message, wParam, ticket)) return true;
+    std::lock_guard lock(store.mutex);
+    store.texts.erase(ticket);
+    return false;
+}
+
+std::string TakePostedText(plat::LParam ticket) {
+    TextStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    const auto found = store.texts.find(ticket);
+    if (found == store.texts.end()) return {};
+    std::string text = std::move(found->second.text);
+    store.texts.erase(found);
+    return text;
+}
+
+void DropPostedTexts(plat::WindowHandle window) {
+    TextStore& store = Store();
+    std::lock_guard lock(store.mutex);
+    std::erase_if(store.texts,
+                  [window](const auto& entry) { return entry.second.window == window; });
+}
