@@ -6,6 +6,8 @@
 
 #include <random>
 
+#include "installer/installer_messages.h"
+#include "message_recorder.h"
 #include "temp_folder.h"
 #include "test_files.h"
 #include "zip_writer.h"
@@ -166,6 +168,35 @@ TEST(DosTimeTest, NoonIsLocalNoonAndTheAccessTimeStays) {
         ASSERT_EQ(stat(file.c_str(), &status), 0);
         EXPECT_EQ(status.st_atim.tv_sec, 1000000000) << zone;
     }
+}
+
+}  // namespace
+
+namespace {
+
+TEST(ZipEntryMessagesTest, OneMessagePerEntryInOrder) {
+    TempFolder folder;
+    const auto archive = folder / "package.zip";
+    ASSERT_TRUE(WriteZip(archive, {{"b/", ""}, {"b/second.txt", "2"}, {"a.txt", "1"}}));
+    MessageRecorder recorder;
+    CZipExtractor extractor(archive, recorder.handle());
+    ASSERT_TRUE(extractor.ExtractAllTo(folder / "out", false));
+    recorder.Pump();
+    EXPECT_EQ(recorder.Texts(WM_UNZIP_ENTRY),
+              (std::vector<std::string>{"b/", "b/second.txt", "a.txt"}));
+    for (const auto& record : recorder.records) {
+        EXPECT_EQ(record.wParam, reinterpret_cast<plat::WParam>(&extractor));
+    }
+}
+
+TEST(ZipEntryMessagesTest, ARefusedArchiveAnnouncesNothing) {
+    TempFolder folder;
+    const auto archive = folder / "evil.zip";
+    ASSERT_TRUE(WriteZip(archive, {{"fine.txt", "1"}, {"../evil", "2"}}));
+    MessageRecorder recorder;
+    EXPECT_FALSE(CZipExtractor(archive, recorder.handle()).ExtractAllTo(folder / "out", false));
+    recorder.Pump();
+    EXPECT_TRUE(recorder.records.empty());
 }
 
 }  // namespace
