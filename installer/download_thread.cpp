@@ -146,10 +146,13 @@ CDownloadThread::~CDownloadThread() {
 
 bool CDownloadThread::CreateThread() {
     if (m_Thread.joinable()) return false;
+    std::error_code error;
+    m_strSaveDir = std::filesystem::absolute(m_strSaveDir, error);
+    if (error) return false;
     try {
         m_Thread = std::thread([this] { InitInstance(); });
-    } catch (const std::system_error& error) {
-        plat::trace("download worker not started: %s", error.what());
+    } catch (const std::system_error& failure) {
+        plat::trace("download worker not started: %s", failure.what());
         return false;
     }
     return true;
@@ -183,6 +186,7 @@ void CDownloadThread::InitInstance() {
     std::replace(m_strError.begin(), m_strError.end(), '\n', ' ');
     m_bFailed = !m_strError.empty() || m_hCancelEvent.isSet();
     if (m_bFailed) plat::trace("download failed: %s", m_strError.c_str());
+    if (m_pNotifyWnd == 0) return;
     plat::postMessage(m_pNotifyWnd, WM_DOWNLOAD_DONE, reinterpret_cast<plat::WParam>(this),
                       m_bFailed ? 0 : kDownloadSucceeded);
 }

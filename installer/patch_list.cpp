@@ -5,6 +5,7 @@
 #include <ctime>
 #include <fstream>
 #include <iterator>
+#include <limits>
 #include <system_error>
 
 #include "installer/safe_path.h"
@@ -181,6 +182,21 @@ bool IsFileUpToDate(const std::filesystem::path& path, std::int64_t size,
     std::snprintf(text, sizeof text, "%2d-%02d-%02d-%02d-%02d", local.tm_year + 1900,
                   local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
     return dateText == text;
+}
+
+std::int64_t AddSize(std::int64_t total, std::int64_t bytes) {
+    constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
+    return bytes > kMax - total ? kMax : total + bytes;
+}
+
+std::int64_t DownloadTotal(const CPatchList& list) {
+    std::int64_t total = 0;
+    for (const CPatchEntry& entry : list) {
+        if (entry.needsDownload && entry.type != 'f') {
+            total = AddSize(AddSize(total, entry.size), entry.downloadSize);
+        }
+    }
+    return total;
 }
 
 bool ReadPatchList(std::string_view text, const std::filesystem::path& installPath,

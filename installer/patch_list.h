@@ -64,6 +64,13 @@ std::filesystem::path InstalledPath(const std::filesystem::path& installPath,
 bool IsFileUpToDate(const std::filesystem::path& path, std::int64_t size,
                     std::string_view dateText);
 
+// total + bytes of two sizes (never negative), held at the largest 64-bit size instead of
+// wrapping.
+std::int64_t AddSize(std::int64_t total, std::int64_t bytes);
+
+// Installed plus downloaded bytes of every entry but the full package that needs downloading.
+std::int64_t DownloadTotal(const CPatchList& list);
+
 // Reads a list text into entries and marks those whose installed copy is missing or differs.
 // False, with the list untouched, when a name, folder line or size is unsafe or malformed.
 bool ReadPatchList(std::string_view text, const std::filesystem::path& installPath,

@@ -25,6 +25,7 @@ TextStore& Store() {
 
 bool PostTextMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam,
                      std::string text) {
+    if (window == 0) return false;
     TextStore& store = Store();
     plat::LParam ticket = 0;
     {

@@ -29,12 +29,6 @@ bool Event::wait(std::uint32_t milliseconds) {
     return takeLocked();
 }
 
-void Event::waitForever() {
-    std::unique_lock lock(m_mutex);
-    m_changed.wait(lock, [this] { return m_set; });
-    takeLocked();
-}
-
 bool Event::isSet() const {
     std::lock_guard lock(m_mutex);
     return m_set;

@@ -17,7 +17,6 @@ public:
     void reset();
     // True when the event was set within the time (0 polls).
     bool wait(std::uint32_t milliseconds);
-    void waitForever();
     bool isSet() const;
 
 private:

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "temp_folder.h"
 #include "test_files.h"
 
@@ -200,5 +202,21 @@ TEST_P(UpToDateTest, ComparesSizeAndLocalMinute) {
 
 INSTANTIATE_TEST_SUITE_P(TimeZones, UpToDateTest,
                          testing::Values("UTC0", "KST-9", "EST5EDT,M3.2.0,M11.1.0"));
+
+}  // namespace
+
+namespace {
+
+TEST(DownloadTotalTest, AddsStaleEntriesWithoutWrapping) {
+    TempFolder folder;
+    CPatchList list;
+    ASSERT_TRUE(ReadPatchList("@ Full.exe,100,d,f,50\n/\nA.txt,10,d\nB.zip,20,d,Z,5\n",
+                              folder.path(), list));
+    EXPECT_EQ(DownloadTotal(list), 10 + 10 + 20 + 5);
+
+    ASSERT_TRUE(ReadPatchList("/\nA.pak,9223372036854775807,d\nB.pak,9223372036854775807,d\n",
+                              folder.path(), list));
+    EXPECT_EQ(DownloadTotal(list), std::numeric_limits<std::int64_t>::max());
+}
 
 }  // namespace
