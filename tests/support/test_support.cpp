@@ -1,1 +1,0 @@
-// Test support library: the scripted peers and fixtures live beside this file.
