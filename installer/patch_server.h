@@ -1,5 +1,8 @@
 #pragma once
+#include <cstdint>
 #include <string>
+
+#include "platform/settings.h"
 
 // Where the patch server is, from the settings:
 //   "PatchServerScheme"  "http" (default) or "https"; the request paths are the same
@@ -11,4 +14,4 @@ struct PatchServer {
     int port = 80;
 };
 
-PatchServer GetPatchServer();
+PatchServer GetPatchServer(const plat::Settings& settings = plat::Settings::global());

@@ -3,6 +3,8 @@
 #include <mutex>
 #include <unordered_map>
 
+#include "platform/window.h"
+
 namespace {
 
 struct PostedText {
@@ -23,9 +25,9 @@ TextStore& Store() {
 
 }  // namespace
 
-bool PostTextMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam,
+void PostTextMessage(plat::WindowHandle window, std::uint32_t message, plat::WParam wParam,
                      std::string text) {
-    if (window == 0) return false;
+    if (window == 0) return;
     TextStore& store = Store();
     plat::LParam ticket = 0;
     {
@@ -33,15 +35,16 @@ bool PostTextMessage(plat::WindowHandle window, std::uint32_t message, plat::WPa
         ticket = ++store.lastTicket;
         store.texts.emplace(ticket, PostedText{window, std::move(text)});
     }
-    if (plat::postMessage(window, message, wParam, ticket)) return true;
-    std::lock_guard lock(store.mutex);
-    store.texts.erase(ticket);
-    return false;
+    plat::postMessage(window, message, wParam, ticket);
 }
 
 std::string TakePostedText(plat::LParam ticket) {
     TextStore& store = Store();
     std::lock_guard lock(store.mutex);
+    // A text for a window that is gone can never be taken: its message is dropped.
+    std::erase_if(store.texts, [](const auto& entry) {
+        return plat::MessageTarget::fromHandle(entry.second.window) == nullptr;
+    });
     const auto found = store.texts.find(ticket);
     if (found == store.texts.end()) return {};
     std::string text = std::move(found->second.text);

@@ -61,7 +61,7 @@ protected:
 
     TempFolder m_folder;
     HttpTestServer m_server{m_folder.path()};
-    std::filesystem::path m_save = m_folder / "start";
+    std::filesystem::path m_save = m_folder.path() / "start";
     MessageRecorder m_recorder;
 };
 
@@ -134,8 +134,8 @@ TEST_F(DownloadThreadTest, RefusesUnsafeNamesWithoutAsking) {
         EXPECT_EQ(recorder.Of(WM_DOWNLOAD_DONE).front().lParam, 0) << remote;
     }
     EXPECT_TRUE(m_server.requests().empty());
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "evil.txt"));
-    EXPECT_FALSE(std::filesystem::exists(m_folder / "ok.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "evil.txt"));
+    EXPECT_FALSE(std::filesystem::exists(m_folder.path() / "ok.txt"));
 }
 
 TEST_F(DownloadThreadTest, DownloadsTheListEntriesThatNeedIt) {
@@ -146,7 +146,7 @@ TEST_F(DownloadThreadTest, DownloadsTheListEntriesThatNeedIt) {
     ASSERT_TRUE(
         ReadPatchList("/\nClient.exe,20000,2026-12-18-10-30,Z,9000,e\n"
                       "/data/\nTable.dat,5,2026-12-18-10-30\nSkipped.dat,1,d\n",
-                      m_folder / "install", list));
+                      m_folder.path() / "install", list));
     list[2].needsDownload = false;
     auto worker = Worker("", "", 0);
     worker->m_pPatchList = &list;

@@ -28,59 +28,62 @@ TEST(DiskFreeBytesTest, AsksTheFileSystem) {
     EXPECT_TRUE(GetDiskFreeBytes(folder.path(), free));
     EXPECT_GT(free, 0u);
     std::uint64_t unchanged = 7;
-    EXPECT_FALSE(GetDiskFreeBytes(folder / "missing", unchanged));
+    EXPECT_FALSE(GetDiskFreeBytes(folder.path() / "missing", unchanged));
     EXPECT_EQ(unchanged, 7u);
 }
 
 TEST(CreateFolderPathTest, CreatesEveryLevelAndPassesExistingOnes) {
     TempFolder folder;
-    std::filesystem::create_directory(folder / "a");
+    std::filesystem::create_directory(folder.path() / "a");
     EXPECT_TRUE(CreateFolderPath(folder.path(), "a/b/c/"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "a/b/c"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "a/b/c"));
     EXPECT_TRUE(CreateFolderPath(folder.path(), "a/b/c/d"));
-    EXPECT_TRUE(std::filesystem::is_directory(folder / "a/b/c/d"));
+    EXPECT_TRUE(std::filesystem::is_directory(folder.path() / "a/b/c/d"));
     EXPECT_TRUE(CreateFolderPath(folder.path(), ""));
 }
 
 TEST(CreateFolderPathTest, RefusesUnsafePathsLinksAndFiles) {
     TempFolder folder;
-    std::filesystem::create_directory(folder / "inside");
-    std::filesystem::create_directory(folder / "outside");
-    std::filesystem::create_directory_symlink(folder / "outside", folder / "inside" / "link");
-    WriteTestFile(folder / "inside" / "file", "x");
+    std::filesystem::create_directory(folder.path() / "inside");
+    std::filesystem::create_directory(folder.path() / "outside");
+    std::filesystem::create_directory_symlink(folder.path() / "outside",
+                                              folder.path() / "inside" / "link");
+    WriteTestFile(folder.path() / "inside" / "file", "x");
 
-    EXPECT_FALSE(CreateFolderPath(folder / "inside", "link/new/"));
-    EXPECT_FALSE(CreateFolderPath(folder / "inside", "../escape/"));
-    EXPECT_FALSE(CreateFolderPath(folder / "inside", "/abs/"));
-    EXPECT_FALSE(CreateFolderPath(folder / "inside", "file/sub/"));
-    EXPECT_TRUE(std::filesystem::is_empty(folder / "outside"));
-    EXPECT_FALSE(std::filesystem::exists(folder / "escape"));
+    EXPECT_FALSE(CreateFolderPath(folder.path() / "inside", "link/new/"));
+    EXPECT_FALSE(CreateFolderPath(folder.path() / "inside", "../escape/"));
+    EXPECT_FALSE(CreateFolderPath(folder.path() / "inside", "/abs/"));
+    EXPECT_FALSE(CreateFolderPath(folder.path() / "inside", "file/sub/"));
+    EXPECT_TRUE(std::filesystem::is_empty(folder.path() / "outside"));
+    EXPECT_FALSE(std::filesystem::exists(folder.path() / "escape"));
 }
 
 TEST(DeleteFolderTreeTest, RemovesTheTreeButNothingBehindLinks) {
     TempFolder folder;
-    WriteTestFile(folder / "outside" / "keep.txt", "keep");
-    WriteTestFile(folder / "tree" / "a.txt", "a");
-    WriteTestFile(folder / "tree" / "sub" / "deeper" / "b.txt", "b");
-    std::filesystem::create_directory_symlink(folder / "outside", folder / "tree" / "sub" / "dir");
-    std::filesystem::create_symlink(folder / "outside" / "keep.txt", folder / "tree" / "file");
+    WriteTestFile(folder.path() / "outside" / "keep.txt", "keep");
+    WriteTestFile(folder.path() / "tree" / "a.txt", "a");
+    WriteTestFile(folder.path() / "tree" / "sub" / "deeper" / "b.txt", "b");
+    std::filesystem::create_directory_symlink(folder.path() / "outside",
+                                              folder.path() / "tree" / "sub" / "dir");
+    std::filesystem::create_symlink(folder.path() / "outside" / "keep.txt",
+                                    folder.path() / "tree" / "file");
     const auto before = std::filesystem::current_path();
 
     // The folder given with a trailing "/", as the patcher names it.
-    EXPECT_TRUE(DeleteFolderTree((folder / "tree").string() + "/"));
-    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder / "tree")));
-    EXPECT_EQ(ReadTestFile(folder / "outside" / "keep.txt"), "keep");
+    EXPECT_TRUE(DeleteFolderTree((folder.path() / "tree").string() + "/"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(folder.path() / "tree")));
+    EXPECT_EQ(ReadTestFile(folder.path() / "outside" / "keep.txt"), "keep");
     EXPECT_EQ(std::filesystem::current_path(), before);
 }
 
 TEST(DeleteFolderTreeTest, LeavesAFolderLinkAndItsTargetAlone) {
     TempFolder folder;
-    WriteTestFile(folder / "outside" / "keep.txt", "keep");
-    std::filesystem::create_directory_symlink(folder / "outside", folder / "link");
-    EXPECT_FALSE(DeleteFolderTree(folder / "link"));
-    EXPECT_FALSE(DeleteFolderTree(folder / "missing"));
-    EXPECT_EQ(ReadTestFile(folder / "outside" / "keep.txt"), "keep");
-    EXPECT_TRUE(std::filesystem::is_symlink(folder / "link"));
+    WriteTestFile(folder.path() / "outside" / "keep.txt", "keep");
+    std::filesystem::create_directory_symlink(folder.path() / "outside", folder.path() / "link");
+    EXPECT_FALSE(DeleteFolderTree(folder.path() / "link"));
+    EXPECT_FALSE(DeleteFolderTree(folder.path() / "missing"));
+    EXPECT_EQ(ReadTestFile(folder.path() / "outside" / "keep.txt"), "keep");
+    EXPECT_TRUE(std::filesystem::is_symlink(folder.path() / "link"));
 }
 
 }  // namespace

@@ -40,8 +40,8 @@ TEST(WaitWithMessagesTest, ReturnsOneWhenTheEventIsSet) {
 
 TEST(PostedTextTest, TheReceiverTakesItOnceAndDroppedTextsAreGone) {
     MessageRecorder recorder;
-    ASSERT_TRUE(PostTextMessage(recorder.handle(), WM_DOWNLOAD_STATUS, 0, "first"));
-    ASSERT_TRUE(PostTextMessage(recorder.handle(), WM_DOWNLOAD_STATUS, 0, "second"));
+    PostTextMessage(recorder.handle(), WM_DOWNLOAD_STATUS, 0, "first");
+    PostTextMessage(recorder.handle(), WM_DOWNLOAD_STATUS, 0, "second");
     plat::Message message{};
     ASSERT_TRUE(plat::peekMessage(message, true));
     EXPECT_EQ(TakePostedText(message.lParam), "first");
@@ -52,13 +52,21 @@ TEST(PostedTextTest, TheReceiverTakesItOnceAndDroppedTextsAreGone) {
     EXPECT_EQ(TakePostedText(message.lParam), "");
 }
 
-TEST(PostedTextTest, AWindowThatIsGoneGetsNothing) {
+TEST(PostedTextTest, ATextForAWindowThatIsGoneIsDropped) {
+    MessageRecorder receiver;
     plat::WindowHandle gone = 0;
     {
-        MessageRecorder recorder;
-        gone = recorder.handle();
+        // Gone without dropping its texts.
+        plat::MessageTarget target;
+        gone = target.handle();
     }
-    EXPECT_FALSE(PostTextMessage(gone, WM_UNZIP_ENTRY, 0, "name"));
+    PostTextMessage(gone, WM_UNZIP_ENTRY, 0, "lost");
+    PostTextMessage(receiver.handle(), WM_UNZIP_ENTRY, 0, "kept");
+    plat::Message lost{}, kept{};
+    ASSERT_TRUE(plat::peekMessage(lost, true));
+    ASSERT_TRUE(plat::peekMessage(kept, true));
+    EXPECT_EQ(TakePostedText(kept.lParam), "kept");
+    EXPECT_EQ(TakePostedText(lost.lParam), "");
 }
 
 }  // namespace

@@ -79,7 +79,7 @@ TEST(PatchNamesTest, ReplaceExtensionAndZipNames) {
 class PatchListTest : public testing::Test {
 protected:
     TempFolder m_folder;
-    std::filesystem::path m_install = m_folder / "install";
+    std::filesystem::path m_install = m_folder.path() / "install";
 };
 
 TEST_F(PatchListTest, ReadsEntriesWithFoldersNamesAndFlags) {
@@ -153,7 +153,7 @@ TEST_P(UnsafePatchListTest, RefusesTheWholeList) {
     CPatchList list(1);
     list[0].listedName = "kept";
     const std::string text = "/\nGood.txt,1,d\n" + GetParam() + "\nAfter.txt,1,d\n";
-    EXPECT_FALSE(ReadPatchList(text, folder / "install", list));
+    EXPECT_FALSE(ReadPatchList(text, folder.path() / "install", list));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].listedName, "kept");
 }
@@ -167,9 +167,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(PatchListTest, LoadPatchListReadsTheFile) {
     CPatchList list;
-    EXPECT_FALSE(LoadPatchList(m_folder / "missing.ini", m_install, list));
-    WriteTestFile(m_folder / "PatchList.ini", "/\r\nClient.exe,10,2026-12-18-10-30\r\n");
-    ASSERT_TRUE(LoadPatchList(m_folder / "PatchList.ini", m_install, list));
+    EXPECT_FALSE(LoadPatchList(m_folder.path() / "missing.ini", m_install, list));
+    WriteTestFile(m_folder.path() / "PatchList.ini", "/\r\nClient.exe,10,2026-12-18-10-30\r\n");
+    ASSERT_TRUE(LoadPatchList(m_folder.path() / "PatchList.ini", m_install, list));
     ASSERT_EQ(list.size(), 1u);
     EXPECT_EQ(list[0].listedName, "Client.exe");
     EXPECT_EQ(list[0].dateText, "2026-12-18-10-30");
@@ -181,7 +181,7 @@ class UpToDateTest : public testing::TestWithParam<const char*> {};
 TEST_P(UpToDateTest, ComparesSizeAndLocalMinute) {
     ScopedTimeZone zone(GetParam());
     TempFolder folder;
-    const auto file = folder / "Client.exe";
+    const auto file = folder.path() / "Client.exe";
     WriteTestFile(file, "0123456789");
     SetModifiedTime(file, LocalTime(2026, 7, 15, 10, 30, 20));
 
@@ -189,15 +189,15 @@ TEST_P(UpToDateTest, ComparesSizeAndLocalMinute) {
     EXPECT_FALSE(IsFileUpToDate(file, 10, "2026-07-15-10-31"));
     EXPECT_FALSE(IsFileUpToDate(file, 10, "2026-07-15-10-29"));
     EXPECT_FALSE(IsFileUpToDate(file, 11, "2026-07-15-10-30"));
-    EXPECT_FALSE(IsFileUpToDate(folder / "missing.exe", 10, "2026-07-15-10-30"));
+    EXPECT_FALSE(IsFileUpToDate(folder.path() / "missing.exe", 10, "2026-07-15-10-30"));
 
     // Seconds are not compared.
     SetModifiedTime(file, LocalTime(2026, 7, 15, 10, 30, 59));
     EXPECT_TRUE(IsFileUpToDate(file, 10, "2026-07-15-10-30"));
 
     // A link is not an installed file, whatever it points at.
-    std::filesystem::create_symlink(file, folder / "Link.exe");
-    EXPECT_FALSE(IsFileUpToDate(folder / "Link.exe", 10, "2026-07-15-10-30"));
+    std::filesystem::create_symlink(file, folder.path() / "Link.exe");
+    EXPECT_FALSE(IsFileUpToDate(folder.path() / "Link.exe", 10, "2026-07-15-10-30"));
 }
 
 INSTANTIATE_TEST_SUITE_P(TimeZones, UpToDateTest,

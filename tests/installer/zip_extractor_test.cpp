@@ -24,13 +24,13 @@ std::string RandomBytes(size_t size, unsigned seed) {
 class ZipExtractorTest : public testing::Test {
 protected:
     std::filesystem::path Archive(const std::vector<ZipWriterEntry>& entries) {
-        const auto path = m_folder / "package.zip";
+        const auto path = m_folder.path() / "package.zip";
         EXPECT_TRUE(WriteZip(path, entries));
         return path;
     }
 
     TempFolder m_folder;
-    std::filesystem::path m_out = m_folder / "out";
+    std::filesystem::path m_out = m_folder.path() / "out";
 };
 
 TEST_F(ZipExtractorTest, UnpacksANestedTreeWithItsTimes) {
@@ -65,7 +65,7 @@ TEST_F(ZipExtractorTest, ExtractAllUsesTheArchivesFolderAndStripPathsFlattens) {
     CZipExtractor extractor(archive);
     EXPECT_EQ(extractor.OutputFolder(), m_folder.path());
     ASSERT_TRUE(extractor.ExtractAll(false));
-    EXPECT_EQ(ReadTestFile(m_folder / "Client.exe/Client.exe"), "program");
+    EXPECT_EQ(ReadTestFile(m_folder.path() / "Client.exe/Client.exe"), "program");
     ASSERT_TRUE(extractor.ExtractAllTo(m_out, true));
     EXPECT_EQ(ReadTestFile(m_out / "Client.exe"), "program");
 }
@@ -85,19 +85,19 @@ TEST_F(ZipExtractorTest, KeepsUnixModeBits) {
 
 TEST_F(ZipExtractorTest, ReplacesAnExistingFileAndALinkWithoutWritingThroughIt) {
     WriteTestFile(m_out / "old.txt", "old contents");
-    WriteTestFile(m_folder / "outside.txt", "outside");
-    std::filesystem::create_symlink(m_folder / "outside.txt", m_out / "link.txt");
+    WriteTestFile(m_folder.path() / "outside.txt", "outside");
+    std::filesystem::create_symlink(m_folder.path() / "outside.txt", m_out / "link.txt");
     const auto archive = Archive({{"old.txt", "new"}, {"link.txt", "replaced"}});
     CZipExtractor extractor(archive);
     ASSERT_TRUE(extractor.ExtractAllTo(m_out, false));
     EXPECT_EQ(ReadTestFile(m_out / "old.txt"), "new");
     EXPECT_FALSE(std::filesystem::is_symlink(m_out / "link.txt"));
     EXPECT_EQ(ReadTestFile(m_out / "link.txt"), "replaced");
-    EXPECT_EQ(ReadTestFile(m_folder / "outside.txt"), "outside");
+    EXPECT_EQ(ReadTestFile(m_folder.path() / "outside.txt"), "outside");
 }
 
 TEST_F(ZipExtractorTest, EmptyMissingAndTruncatedArchivesFail) {
-    EXPECT_FALSE(CZipExtractor(m_folder / "missing.zip").ExtractAllTo(m_out, false));
+    EXPECT_FALSE(CZipExtractor(m_folder.path() / "missing.zip").ExtractAllTo(m_out, false));
     EXPECT_FALSE(CZipExtractor(Archive({})).ExtractAllTo(m_out, false));
 
     const auto archive = Archive({{"data.bin", RandomBytes(20000, 2)}});
@@ -124,15 +124,15 @@ class UnsafeEntryTest : public testing::TestWithParam<ZipWriterEntry> {};
 
 TEST_P(UnsafeEntryTest, RefusesTheWholeArchive) {
     TempFolder folder;
-    const auto out = folder / "deep" / "out";
-    const auto archive = folder / "evil.zip";
+    const auto out = folder.path() / "deep" / "out";
+    const auto archive = folder.path() / "evil.zip";
     ASSERT_TRUE(WriteZip(archive, {{"first.txt", "fine"}, GetParam(), {"last.txt", "fine"}}));
     EXPECT_FALSE(CZipExtractor(archive).ExtractAllTo(out, false));
     // Nothing written, inside or outside.
     EXPECT_TRUE(std::filesystem::is_empty(out));
     for (const auto& entry : std::filesystem::recursive_directory_iterator(folder.path())) {
         EXPECT_TRUE(entry.path() == archive || entry.path() == out ||
-                    entry.path() == folder / "deep")
+                    entry.path() == folder.path() / "deep")
             << entry.path();
     }
 }
@@ -147,18 +147,18 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(ZipExtractorTest, DoesNotFollowALinkedFolderInTheTarget) {
     std::filesystem::create_directories(m_out);
-    std::filesystem::create_directory(m_folder / "outside");
-    std::filesystem::create_directory_symlink(m_folder / "outside", m_out / "linked");
+    std::filesystem::create_directory(m_folder.path() / "outside");
+    std::filesystem::create_directory_symlink(m_folder.path() / "outside", m_out / "linked");
     const auto archive = Archive({{"linked/planted.txt", "x"}});
     EXPECT_FALSE(CZipExtractor(archive).ExtractAllTo(m_out, false));
-    EXPECT_TRUE(std::filesystem::is_empty(m_folder / "outside"));
+    EXPECT_TRUE(std::filesystem::is_empty(m_folder.path() / "outside"));
 }
 
 TEST(DosTimeTest, NoonIsLocalNoonAndTheAccessTimeStays) {
     for (const char* zone : {"UTC0", "KST-9"}) {
         ScopedTimeZone scoped(zone);
         TempFolder folder;
-        const auto file = folder / "f.txt";
+        const auto file = folder.path() / "f.txt";
         WriteTestFile(file, "x");
         const timespec times[2] = {{1000000000, 0}, {1000000000, 0}};
         ASSERT_EQ(utimensat(AT_FDCWD, file.c_str(), times, 0), 0);
@@ -176,11 +176,11 @@ namespace {
 
 TEST(ZipEntryMessagesTest, OneMessagePerEntryInOrder) {
     TempFolder folder;
-    const auto archive = folder / "package.zip";
+    const auto archive = folder.path() / "package.zip";
     ASSERT_TRUE(WriteZip(archive, {{"b/", ""}, {"b/second.txt", "2"}, {"a.txt", "1"}}));
     MessageRecorder recorder;
     CZipExtractor extractor(archive, recorder.handle());
-    ASSERT_TRUE(extractor.ExtractAllTo(folder / "out", false));
+    ASSERT_TRUE(extractor.ExtractAllTo(folder.path() / "out", false));
     recorder.Pump();
     EXPECT_EQ(recorder.Texts(WM_UNZIP_ENTRY),
               (std::vector<std::string>{"b/", "b/second.txt", "a.txt"}));
@@ -191,10 +191,11 @@ TEST(ZipEntryMessagesTest, OneMessagePerEntryInOrder) {
 
 TEST(ZipEntryMessagesTest, ARefusedArchiveAnnouncesNothing) {
     TempFolder folder;
-    const auto archive = folder / "evil.zip";
+    const auto archive = folder.path() / "evil.zip";
     ASSERT_TRUE(WriteZip(archive, {{"fine.txt", "1"}, {"../evil", "2"}}));
     MessageRecorder recorder;
-    EXPECT_FALSE(CZipExtractor(archive, recorder.handle()).ExtractAllTo(folder / "out", false));
+    EXPECT_FALSE(
+        CZipExtractor(archive, recorder.handle()).ExtractAllTo(folder.path() / "out", false));
     recorder.Pump();
     EXPECT_TRUE(recorder.records.empty());
 }
