@@ -34,12 +34,6 @@ std::string Format(const char* format, const std::string& argument) {
     return text;
 }
 
-std::string Format(const char* format, int number) {
-    char text[64];
-    std::snprintf(text, sizeof text, format, number);
-    return text;
-}
-
 std::string FileError(const std::filesystem::path& path) {
     return "File Error " + std::to_string(errno) + " " + path.string() + "\n";
 }
@@ -213,7 +207,9 @@ void CDownloadThread::DownloadList() {
         const std::string folder = entry.subfolder.empty() ? "" : m_strBaseDir + entry.subfolder;
         const std::string remotePath = folder + entry.remoteName;
         const auto localPath = JoinInside(m_strSaveDir, folder + entry.localName);
-        if (!localPath || !IsSafeRelativePath(remotePath) ||
+        // The server version names one folder of its own.
+        const bool safeBase = entry.subfolder.empty() || IsSafePathComponent(m_strBaseDir);
+        if (!safeBase || !localPath || !IsSafeRelativePath(remotePath) ||
             !CreateFolderPath(m_strSaveDir, folder)) {
             throw DownloadFailure(Format("Unable to create file %s\n", folder + entry.localName));
         }
@@ -273,7 +269,7 @@ bool CDownloadThread::Exchange(const std::string& remotePath,
             break;
     }
     plat::trace("download of %s: %s", remotePath.c_str(), result.message.c_str());
-    throw DownloadFailure(Format("Internet Exception Error %d\n", result.errorCode));
+    throw DownloadFailure("Internet Exception Error " + std::to_string(result.errorCode) + "\n");
 }
 
 void CDownloadThread::PostStatus(std::string text) {

@@ -166,6 +166,22 @@ TEST_F(DownloadThreadTest, DownloadsTheListEntriesThatNeedIt) {
     EXPECT_EQ(requests[1].requestLine, "GET /Holdem/Patch/20261218103000/data/Table.dat HTTP/1.1");
 }
 
+TEST_F(DownloadThreadTest, AListWhoseVersionIsNoSingleFolderIsRefused) {
+    CPatchList list;
+    ASSERT_TRUE(ReadPatchList("/\nClient.exe,1,d\n", m_folder.path() / "install", list));
+    for (const char* version : {"..", "a/b", ""}) {
+        MessageRecorder recorder;
+        auto worker = Worker("", "", 0);
+        worker->m_pNotifyWnd = recorder.handle();
+        worker->m_pPatchList = &list;
+        worker->m_strBaseDir = version;
+        ASSERT_TRUE(worker->CreateThread());
+        ASSERT_TRUE(recorder.WaitForDone());
+        EXPECT_EQ(recorder.Of(WM_DOWNLOAD_DONE).front().lParam, 0) << version;
+    }
+    EXPECT_TRUE(m_server.requests().empty());
+}
+
 TEST_F(DownloadThreadTest, ARefusedConnectionGivesOneFailedDone) {
     m_server.stop();
     const auto worker = Worker("version.txt", "version.txt", 0);
@@ -186,7 +202,8 @@ TEST_F(DownloadThreadTest, CancelEndsTheRetryWait) {
     worker->m_nAttempts = 3;
     worker->m_nRetryDelay = 60;
     ASSERT_TRUE(worker->CreateThread());
-    while (m_recorder.Of(WM_DOWNLOAD_STATUS).size() < 2) m_recorder.Pump();
+    ASSERT_TRUE(
+        m_recorder.PumpUntil([&] { return m_recorder.Of(WM_DOWNLOAD_STATUS).size() >= 2; }));
     const std::uint32_t cancelled = plat::tickCount();
     worker->Cancel();
     ASSERT_TRUE(m_recorder.WaitForDone());
@@ -197,7 +214,7 @@ TEST_F(DownloadThreadTest, CancelEndsTheRetryWait) {
 TEST_F(DownloadThreadTest, CancelEndsTheTransferEarly) {
     const auto worker = Worker("slow.bin", "slow.bin", std::int64_t{1} << 30);
     ASSERT_TRUE(worker->CreateThread());
-    while (m_recorder.Of(WM_DOWNLOAD_PROGRESS).empty()) m_recorder.Pump();
+    ASSERT_TRUE(m_recorder.PumpUntil([&] { return !m_recorder.Of(WM_DOWNLOAD_PROGRESS).empty(); }));
     worker->Cancel();
     ASSERT_TRUE(m_recorder.WaitForDone());
     worker->Join();
@@ -223,7 +240,7 @@ TEST_F(DownloadThreadTest, AReceiverThatGoesAwayFirstIsNeverPosted) {
         worker->m_pNotifyWnd = receiver.handle();
         worker->m_pProgressWnd = receiver.handle();
         ASSERT_TRUE(worker->CreateThread());
-        while (receiver.Of(WM_DOWNLOAD_PROGRESS).empty()) receiver.Pump();
+        ASSERT_TRUE(receiver.PumpUntil([&] { return !receiver.Of(WM_DOWNLOAD_PROGRESS).empty(); }));
         // The receiver's owner destroys the worker (cancel and join) before the receiver.
         worker.reset();
     }

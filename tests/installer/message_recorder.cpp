@@ -27,13 +27,17 @@ void MessageRecorder::Pump() {
     PumpMessages();
 }
 
-bool MessageRecorder::WaitForDone() {
+bool MessageRecorder::PumpUntil(const std::function<bool()>& condition) {
     for (int waited = 0; waited < 60000; ++waited) {
         PumpMessages();
-        if (!Of(WM_DOWNLOAD_DONE).empty()) return true;
+        if (condition()) return true;
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
     }
     return false;
+}
+
+bool MessageRecorder::WaitForDone() {
+    return PumpUntil([this] { return !Of(WM_DOWNLOAD_DONE).empty(); });
 }
 
 std::vector<MessageRecorder::Record> MessageRecorder::Of(std::uint32_t message) const {

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -20,7 +21,9 @@ public:
     plat::LResult windowProc(std::uint32_t message, plat::WParam wParam,
                              plat::LParam lParam) override;
 
-    // Dispatches the queue until a WM_DOWNLOAD_DONE has arrived; false after a minute.
+    // Dispatches the queue until the condition holds; false when it still fails after a minute.
+    bool PumpUntil(const std::function<bool()>& condition);
+    // PumpUntil a WM_DOWNLOAD_DONE has arrived.
     bool WaitForDone();
     void Pump();
 

@@ -1,6 +1,9 @@
 #pragma once
+#include <stdlib.h>
+
 #include <ctime>
-#include <filesystem>  // also the clocks: <chrono> itself does not build with CP949 literals
+// <filesystem> brings the clocks: <chrono> itself does not compile with CP949 literals.
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
