@@ -27,11 +27,8 @@ public:
     using std::runtime_error::runtime_error;
 };
 
-std::string Format(const char* format, const std::string& argument) {
-    const int length = std::snprintf(nullptr, 0, format, argument.c_str());
-    std::string text(static_cast<size_t>(std::max(length, 0)), '\0');
-    std::snprintf(text.data(), text.size() + 1, format, argument.c_str());
-    return text;
+std::string UnableToCreate(const std::string& path) {
+    return "Unable to create file " + path + "\n";
 }
 
 std::string FileError(const std::filesystem::path& path) {
@@ -72,7 +69,7 @@ public:
             return false;
         }
         if (!m_File.Create(m_Path)) {
-            m_strError = Format("Unable to create file %s\n", m_Path.string());
+            m_strError = UnableToCreate(m_Path.string());
             return false;
         }
         return true;
@@ -95,7 +92,7 @@ public:
         if (m_nFill != 0 && !WriteBlock()) throw DownloadFailure(m_strError);
         const std::int64_t expected = m_Worker.m_nExpectedSize;
         if (expected > 0 && m_File.Size() != expected) {
-            throw DownloadFailure(Format("Unexpected size of file %s\n", m_Path.string()));
+            throw DownloadFailure("Unexpected size of file " + m_Path.string() + "\n");
         }
         if (!m_File.Commit()) throw DownloadFailure(FileError(m_Path));
     }
@@ -170,10 +167,9 @@ void CDownloadThread::InitInstance() {
             } else {
                 DownloadSingle();
             }
-        } catch (const DownloadFailure& failure) {
+        } catch (const std::exception& failure) {
+            // A DownloadFailure's text, or what the library reports (out of memory).
             m_strError = failure.what();
-        } catch (const std::exception& error) {
-            m_strError = error.what();
         }
     }
     std::erase(m_strError, '\r');
@@ -187,13 +183,13 @@ void CDownloadThread::InitInstance() {
 
 void CDownloadThread::DownloadSingle() {
     if (!IsSafeRelativePath(m_strRemoteFile) || !IsSafePathComponent(m_strLocalFile)) {
-        throw DownloadFailure(Format("Unable to open remote file %s\n", m_strRemoteFile));
+        throw DownloadFailure("Unable to open remote file " + m_strRemoteFile + "\n");
     }
     // A remote name with folders is stored under the same folders.
     const size_t slash = m_strRemoteFile.rfind('/');
     m_strLocalDir = slash == std::string::npos ? "" : m_strRemoteFile.substr(0, slash + 1);
     if (!CreateFolderPath(m_strSaveDir, m_strLocalDir)) {
-        throw DownloadFailure(Format("Unable to create file %s\n", m_strLocalDir + m_strLocalFile));
+        throw DownloadFailure(UnableToCreate(m_strLocalDir + m_strLocalFile));
     }
     PostStatus("Connect...\n");
     Fetch(m_strRemoteFile, m_strSaveDir / m_strLocalDir / m_strLocalFile, m_strLocalFile);
@@ -211,7 +207,7 @@ void CDownloadThread::DownloadList() {
         const bool safeBase = entry.subfolder.empty() || IsSafePathComponent(m_strBaseDir);
         if (!safeBase || !localPath || !IsSafeRelativePath(remotePath) ||
             !CreateFolderPath(m_strSaveDir, folder)) {
-            throw DownloadFailure(Format("Unable to create file %s\n", folder + entry.localName));
+            throw DownloadFailure(UnableToCreate(folder + entry.localName));
         }
         m_nExpectedSize = entry.downloadSize;
         Fetch(remotePath, *localPath, entry.listedName);

@@ -72,7 +72,8 @@ bool CZipExtractor::ExtractAllTo(const std::filesystem::path& folder, bool strip
     if (!std::filesystem::is_directory(folder, error)) return false;
     if (GetEntryCount() == 0 || !GotoFirstEntry()) return false;
     if (!AllEntriesSafe(stripPaths)) {
-        plat::trace("archive refused: an entry would land outside %s", folder.c_str());
+        plat::trace("archive refused: an entry is unreadable or would land outside %s",
+                    folder.c_str());
         return false;
     }
     if (!GotoFirstEntry()) return false;
@@ -88,11 +89,14 @@ bool CZipExtractor::ExtractAllTo(const std::filesystem::path& folder, bool strip
 }
 
 bool CZipExtractor::AllEntriesSafe(bool stripPaths) {
+    std::uint64_t seen = 0;
     do {
         ZipEntryInfo info;
         if (!GetEntryInfo(info) || !IsSafeEntry(info, stripPaths)) return false;
+        ++seen;
     } while (GotoNextEntry());
-    return true;
+    // A directory that ends before its count is damaged, not complete.
+    return seen == GetEntryCount();
 }
 
 std::uint64_t CZipExtractor::GetEntryCount() {
