@@ -1,6 +1,7 @@
 #include "installer/download_thread.h"
 
 #include <algorithm>
+#include <array>
 #include <cctype>
 #include <cerrno>
 #include <cstring>
