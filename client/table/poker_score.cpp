@@ -115,17 +115,21 @@ void CPokerScore::BuildFlushTable() {
 }
 
 int CalcPokerScore(int count, const int* cards) {
+    const CPokerScore& ps = CPokerScore::Get();
     CPokerScore::Hand hand = CPokerScore::EMPTY_HAND;
+    // Bits added rather than or-ed: a repeated card carries into another bit.
+    std::uint64_t bitSum = 0;
     int n = 0;
     for (int i = 0; i < count; ++i) {
-        const int card = cards[i];
-        if (!IsValidCard(card) || (hand.mask & CPokerScore::CardBit(card))) continue;
-        if (n == 7) {
-            int best[5];
-            return CalcPokerHand(count, cards, best, nullptr, 0);
-        }
-        hand = CPokerScore::Add(hand, card);
+        if (!IsValidCard(cards[i])) continue;
+        hand = CPokerScore::Add(hand, cards[i]);
+        bitSum += CPokerScore::CardBit(cards[i]);
         ++n;
     }
-    return CPokerScore::Get().Score(hand);
+    // Repeated cards or more than seven: the rare slow road.
+    if (n > 7 || bitSum != hand.mask) {
+        int best[5];
+        return CalcPokerHand(count, cards, best, nullptr, 0);
+    }
+    return ps.Score(hand);
 }
