@@ -10,14 +10,17 @@ namespace {
 class MoneyText {
 public:
     explicit MoneyText(char* out) : m_out(out) { m_out[0] = '\0'; }
-    template <typename... Args>
-    void Add(const char* format, Args... args) {
-        const int room = MONEY_TEXT_SIZE - m_length;
-        const int n = std::snprintf(m_out + m_length, room, format, args...);
-        if (n > 0) m_length += n < room ? n : room - 1;
+    void Add(const char* text) { Put(std::snprintf(m_out + m_length, Room(), "%s", text)); }
+    void AddNumber(std::uint64_t value, const char* unit) {
+        Put(std::snprintf(m_out + m_length, Room(), "%" PRIu64 "%s", value, unit));
     }
 
 private:
+    int Room() const { return MONEY_TEXT_SIZE - m_length; }
+    void Put(int written) {
+        if (written > 0) m_length += written < Room() ? written : Room() - 1;
+    }
+
     char* m_out;
     int m_length = 0;
 };
@@ -30,12 +33,12 @@ std::uint64_t Magnitude(std::int64_t amount) {
 void FormatUnits(std::int64_t amount, bool plusSign, bool wonSuffix, char* out, int maxGroups) {
     struct Unit {
         std::uint64_t value;
-        const char* format;
+        const char* name;
     };
-    static const Unit UNITS[] = {{10000000000000000ull, "%" PRIu64 "경"},
-                                 {1000000000000ull, "%" PRIu64 "조"},
-                                 {100000000ull, "%" PRIu64 "억"},
-                                 {10000ull, "%" PRIu64 "만"}};
+    static const Unit UNITS[] = {{10000000000000000ull, "경"},
+                                 {1000000000000ull, "조"},
+                                 {100000000ull, "억"},
+                                 {10000ull, "만"}};
     MoneyText text(out);
     if (amount < 0)
         text.Add("-");
@@ -48,12 +51,12 @@ void FormatUnits(std::int64_t amount, bool plusSign, bool wonSuffix, char* out, 
         int groups = 0;
         for (const Unit& unit : UNITS) {
             if (groups < maxGroups && rest >= unit.value) {
-                text.Add(unit.format, rest / unit.value);
+                text.AddNumber(rest / unit.value, unit.name);
                 ++groups;
             }
             rest %= unit.value;
         }
-        if (groups < maxGroups && rest > 0) text.Add("%" PRIu64, rest);
+        if (groups < maxGroups && rest > 0) text.AddNumber(rest, "");
     }
     if (wonSuffix) text.Add("원");
 }
