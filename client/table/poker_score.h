@@ -48,7 +48,8 @@ public:
     static constexpr std::uint64_t FLUSH_BITS = std::uint64_t{0x8888} << 48;
     static constexpr Hand EMPTY_HAND = {std::uint64_t{0x3333} << 48, 0};
 
-    // The tables, built on first use (about 20 ms).
+    // The tables, built on first use (about 40 ms); call it once at start-up so that no frame
+    // waits for them.
     static const CPokerScore& Get();
 
     // Adds a valid card that the hand does not hold yet; a hand holds at most seven cards.

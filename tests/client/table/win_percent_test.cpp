@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "table/poker_score.h"
@@ -193,6 +194,57 @@ TEST(WinPercent, KnownCardsLeaveTheDeck) {
     // Only the two aces left tie now.
     EXPECT_EQ(shares.share[1], 2 * 30);
     EXPECT_EQ(shares.share[0], 38 * 60 + 2 * 30);
+}
+
+// Seeded deals of two to six seats, most with suited hands, checked against the plain count:
+// on the turn and the flop many of them, before the flop a few full tables.
+TEST(WinPercent, RandomDealsMatchAPlainCount) {
+    std::uint64_t state = 0x853C49E6748FEA9Bull;
+    auto next = [&](int below) {
+        state ^= state << 13;
+        state ^= state >> 7;
+        state ^= state << 17;
+        return static_cast<int>(state % static_cast<std::uint64_t>(below));
+    };
+    for (int round = 0; round < 160; ++round) {
+        const int board = round < 150 ? (round % 2 ? 3 : 4) : 0;
+        const int seats = board == 0 ? 6 : 2 + round % 5;
+        std::vector<int> deck;
+        for (int card = 1; card <= 52; ++card) deck.push_back(card);
+        auto draw = [&] {
+            const int i = next(static_cast<int>(deck.size()));
+            const int card = deck[i];
+            deck.erase(deck.begin() + i);
+            return card;
+        };
+        std::vector<std::vector<int>> hands(WIN_PERCENT_SEATS);
+        for (int s = 0; s < seats; ++s) {
+            const int first = draw();
+            // Half of the hands suited, where flushes come from.
+            int second = draw();
+            if (round % 2 == 0 && (first - 1) / 13 != (second - 1) / 13) {
+                for (int card : deck)
+                    if ((card - 1) / 13 == (first - 1) / 13) {
+                        deck.push_back(second);
+                        second = card;
+                        deck.erase(std::find(deck.begin(), deck.end(), card));
+                        break;
+                    }
+            }
+            hands[s] = {first, second};
+        }
+        std::vector<int> boardCards;
+        for (int b = 0; b < board; ++b) boardCards.push_back(draw());
+        SCOPED_TRACE(round);
+        const CWinPercentInput input = MakeInput(hands, boardCards);
+        const std::vector<int> known = KnownCards(input);
+        CWinShares shares;
+        ASSERT_TRUE(CalcWinShares(input, static_cast<int>(known.size()), known.data(), shares));
+        const CWinShares plain = BruteForce(input, known);
+        EXPECT_EQ(shares.runOuts, plain.runOuts);
+        EXPECT_EQ(std::vector<std::int64_t>(shares.share, shares.share + 6),
+                  std::vector<std::int64_t>(plain.share, plain.share + 6));
+    }
 }
 
 }  // namespace
