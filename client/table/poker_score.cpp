@@ -43,11 +43,6 @@ void CollectRankEntries(int rankIndex, int left, int (&counts)[13], std::vector<
 
 }  // namespace
 
-const CPokerScore& CPokerScore::Get() {
-    static const CPokerScore tables;
-    return tables;
-}
-
 CPokerScore::CPokerScore() : m_displace{}, m_slotClass{}, m_classScore{}, m_flushScore{} {
     BuildRankTable();
     BuildFlushTable();
@@ -112,24 +107,4 @@ void CPokerScore::BuildFlushTable() {
         int best[5];
         m_flushScore[bits] = CalcPokerHand(n, cards, best, nullptr, 0);
     }
-}
-
-int CalcPokerScore(int count, const int* cards) {
-    const CPokerScore& ps = CPokerScore::Get();
-    CPokerScore::Hand hand = CPokerScore::EMPTY_HAND;
-    // Bits added rather than or-ed: a repeated card carries into another bit.
-    std::uint64_t bitSum = 0;
-    int n = 0;
-    for (int i = 0; i < count; ++i) {
-        if (!IsValidCard(cards[i])) continue;
-        hand = CPokerScore::Add(hand, cards[i]);
-        bitSum += CPokerScore::CardBit(cards[i]);
-        ++n;
-    }
-    // Repeated cards or more than seven: the rare slow road.
-    if (n > 7 || bitSum != hand.mask) {
-        int best[5];
-        return CalcPokerHand(count, cards, best, nullptr, 0);
-    }
-    return ps.Score(hand);
 }

@@ -50,7 +50,10 @@ public:
 
     // The tables, built on first use (about 40 ms); call it once at start-up so that no frame
     // waits for them.
-    static const CPokerScore& Get();
+    static const CPokerScore& Get() {
+        static const CPokerScore tables;
+        return tables;
+    }
 
     // Adds a valid card that the hand does not hold yet; a hand holds at most seven cards.
     static Hand Add(Hand hand, int card) {
@@ -93,6 +96,25 @@ private:
     int m_flushScore[1 << 13];
 };
 
-// The score of up to seven cards as CalcPokerHand gives it (cards that are no card, or repeat
-// an earlier card, are skipped).
-int CalcPokerScore(int count, const int* cards);
+// The score of cards as CalcPokerHand gives it (cards that are no card, or repeat an earlier
+// card, are skipped), on the tables for up to seven distinct cards.
+inline int CalcPokerScore(int count, const int* cards) {
+    CPokerScore::Hand hand = CPokerScore::EMPTY_HAND;
+    // Bits added rather than or-ed: a repeated card carries into another bit.
+    std::uint64_t bitSum = 0;
+    int n = 0;
+    for (int i = 0; i < count; ++i) {
+        // Slot 0 of the card tables adds nothing, so no card costs no branch.
+        const bool valid = IsValidCard(cards[i]);
+        const int card = valid ? cards[i] : 0;
+        hand.key += CPokerScore::CardKey(card);
+        hand.mask |= CPokerScore::CardBit(card);
+        bitSum += CPokerScore::CardBit(card);
+        n += valid;
+    }
+    if (n > 7 || bitSum != hand.mask) {
+        int best[5];
+        return CalcPokerHand(count, cards, best, nullptr, 0);
+    }
+    return CPokerScore::Get().Score(hand);
+}
