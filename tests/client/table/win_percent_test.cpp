@@ -98,6 +98,8 @@ TEST(WinPercent, PinnedCasesMatchAPlainCount) {
          {5, 44, 34},
          {0, 29, 0, 51, 20, 0},
          3},
+        // Both already hold a flush; the two and the seven of spades give seat 0 a straight flush.
+        {"flushes made on the turn", {{3, 20}, {1, 40}}, {4, 5, 6, 13}, {4, 96, 0, 0, 0, 0}, 1},
         {"four aces on the board: every run-out ties",
          {{2, 16}, {28, 42}},
          {1, 14, 27, 40},
