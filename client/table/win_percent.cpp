@@ -55,11 +55,11 @@ std::uint64_t RankKeyOfBits(std::uint64_t bits) {
     return key;
 }
 
-// A run-out lets a seat make a flush only in a suit where the board and that seat's hole
-// cards already hold at least three cards between them, and at most one suit can qualify.
-// So every run-out is first scored on ranks alone, grouped by the ranks it adds, and then the
-// run-outs that complete a flush are visited one by one, with the remaining cards of the other
-// suits again grouped by rank, and their scores with the flush replace those on ranks alone.
+// A flush needs five cards of a suit, at most two of them from the hole: at least three of the
+// board's five, so at most one suit can give flushes on one complete board. Every run-out is
+// first scored on ranks alone, grouped by the ranks it adds; then the run-outs that complete a
+// flush for some seat are visited suit by suit, their cards of the other suits again grouped
+// by rank, and their scores with the flushes replace those on ranks alone.
 class Enumeration {
 public:
     Enumeration(const Seat* seats, int count, std::uint64_t deadMask)
