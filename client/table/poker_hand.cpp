@@ -25,7 +25,7 @@ int RankOfColumn(int column) {
 
 void SetPokerCards(PokerCards& pc, int count, const int* cards) {
     std::memset(&pc, 0, sizeof pc);
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; cards && i < count; ++i) {
         const int card = cards[i];
         if (!IsValidCard(card)) continue;
         const int column = ColumnOf(GetCardNumber(card));

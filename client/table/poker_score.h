@@ -103,7 +103,7 @@ inline int CalcPokerScore(int count, const int* cards) {
     // Bits added rather than or-ed: a repeated card carries into another bit.
     std::uint64_t bitSum = 0;
     int n = 0;
-    for (int i = 0; i < count; ++i) {
+    for (int i = 0; cards && i < count; ++i) {
         // Slot 0 of the card tables adds nothing, so no card costs no branch.
         const bool valid = IsValidCard(cards[i]);
         const int card = valid ? cards[i] : 0;
