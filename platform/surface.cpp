@@ -151,7 +151,7 @@ std::uint32_t pixelToRgb(std::uint32_t pixel, int bitsPerPixel) {
 }
 
 bool fillRect(Surface& dst, const Rect& rect, std::uint32_t pixel) {
-    if (!dst.valid() || rect.empty() || !dst.bounds().contains(rect)) return false;
+    if (!dst.valid() || isEmpty(rect) || !containsRect(dst.bounds(), rect)) return false;
     const int bytes = dst.bytesPerPixel();
     for (int y = rect.top; y < rect.bottom; ++y) {
         std::uint8_t* d = dst.row(y) + rect.left * bytes;
@@ -166,9 +166,10 @@ bool fillRect(Surface& dst, const Rect& rect, std::uint32_t pixel) {
 
 bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect,
               bool useSourceKey) {
-    if (!sameFormat(dst, src) || srcRect.empty() || !src.bounds().contains(srcRect)) return false;
+    if (!sameFormat(dst, src) || isEmpty(srcRect) || !containsRect(src.bounds(), srcRect))
+        return false;
     const Rect dstRect{x, y, x + srcRect.width(), y + srcRect.height()};
-    if (!dst.bounds().contains(dstRect)) return false;
+    if (!containsRect(dst.bounds(), dstRect)) return false;
     const int bytes = dst.bytesPerPixel();
     const std::uint32_t mask = colorBits(dst.bitsPerPixel());
     const bool keyed = useSourceKey && src.hasColorKey();
@@ -190,8 +191,9 @@ bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
 
 bool blitStretch(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect,
                  bool useSourceKey) {
-    if (!sameFormat(dst, src) || srcRect.empty() || dstRect.empty() ||
-        !src.bounds().contains(srcRect) || !dst.bounds().contains(dstRect) || &dst == &src) {
+    if (!sameFormat(dst, src) || isEmpty(srcRect) || isEmpty(dstRect) ||
+        !containsRect(src.bounds(), srcRect) || !containsRect(dst.bounds(), dstRect) ||
+        &dst == &src) {
         return false;
     }
     if (dstRect.width() == srcRect.width() && dstRect.height() == srcRect.height()) {
