@@ -64,8 +64,7 @@ bool CClientApp::InitInstance() {
 }
 
 int CClientApp::Run() {
-    // The first idle pass runs a frame whatever the clock reads.
-    m_nLastFrameTime = plat::tickCount() - static_cast<std::uint32_t>(kFrameIntervalMs + 1);
+    m_nLastFrameTime = InitialLastFrameTime(plat::tickCount());
     while (m_bQuit != 1) {
         plat::Message message;
         if (plat::peekMessage(message, false)) {
