@@ -222,10 +222,6 @@ bool Socket::setReceiveBufferSize(int bytes) {
     return valid() && ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
-bool Socket::setSendBufferSize(int bytes) {
-    return valid() && ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) == 0;
-}
-
 bool Socket::setNonBlocking(bool on) {
     if (!valid()) return false;
     int flags = ::fcntl(m_fd, F_GETFL);

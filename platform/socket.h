@@ -62,7 +62,6 @@ public:
 
     bool setKeepAlive(bool on);
     bool setReceiveBufferSize(int bytes);
-    bool setSendBufferSize(int bytes);
     bool setNonBlocking(bool on);
 
     // Registers `window` for notices `message` with the events given (FD_READ, FD_CLOSE) and

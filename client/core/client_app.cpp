@@ -64,8 +64,7 @@ bool CClientApp::InitInstance() {
 }
 
 int CClientApp::Run() {
-    // The first idle pass runs a frame whatever the clock reads.
-    m_nLastFrameTime = plat::tickCount() - static_cast<std::uint32_t>(kFrameIntervalMs + 1);
+    m_nLastFrameTime = InitialLastFrameTime(plat::tickCount());
     while (m_bQuit != 1) {
         plat::Message message;
         if (plat::peekMessage(message, false)) {
@@ -91,7 +90,11 @@ int CClientApp::Run() {
 }
 
 int CClientApp::ExitInstance() {
-    if (m_pCore == nullptr) return 0;
+    if (m_pCore == nullptr) {
+        m_pMainWnd = nullptr;
+        m_MainWnd.reset();
+        return 0;
+    }
     // The window goes first; the object stays until the core no longer names it.
     if (m_pMainWnd != nullptr) m_pMainWnd->destroy();
     m_pCore->Shutdown();
@@ -99,6 +102,9 @@ int CClientApp::ExitInstance() {
     delete m_pCore;
     m_pCore = nullptr;
     gClientCore = nullptr;
+    // Windows are gone before the program's static objects are.
+    m_pMainWnd = nullptr;
+    m_MainWnd.reset();
     RemoveKeyHook();
     return 0;
 }

@@ -26,6 +26,12 @@ TEST(FramePredicate, StartsAFrameOnlyAfterMoreThan28Ms) {
     }
 }
 
+TEST(FramePredicate, TheFirstIdlePassRunsAFrameWhateverTheClock) {
+    for (std::uint32_t now : {0u, 28u, 0x7FFFFFFFu, 0x80000000u, 0xFFFFFFFFu}) {
+        EXPECT_TRUE(IsFrameDue(InitialLastFrameTime(now), now)) << now;
+    }
+}
+
 class GraphicMode : public testing::Test {
 protected:
     void SetUp() override {

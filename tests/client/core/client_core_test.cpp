@@ -58,6 +58,8 @@ TEST_F(ClientCore, NineFaultsAreOnlyCountedAndTheTenthReportsOnce) {
     EXPECT_EQ(gScreenState, -1);
     EXPECT_EQ(shown,
               std::vector<std::string>{"Shutdown Corvantile client for client program problem."});
+    // Already quitting while the box is open: frames it runs do no table work.
+    EXPECT_EQ(statesWhenShown, std::vector<int>{-1});
     plat::Message m;
     ASSERT_TRUE(plat::peekMessage(m, true));
     EXPECT_EQ(m.message, plat::WM_QUIT);

@@ -21,7 +21,10 @@ protected:
         plat::resetMessageQueue();
         gScreenState = 0;
         gFrameFaultCount = 0;
-        plat::setMessageBoxHandler([this](std::string_view text) { shown.emplace_back(text); });
+        plat::setMessageBoxHandler([this](std::string_view text) {
+            shown.emplace_back(text);
+            statesWhenShown.push_back(gScreenState);
+        });
         ASSERT_TRUE(mainWnd.CreateMainWindow());
         core.SetMainWnd(&mainWnd);
         gClientCore = &core;
@@ -82,5 +85,6 @@ protected:
     CClientCore core;
     plat::Socket server;
     std::vector<std::string> shown;
+    std::vector<int> statesWhenShown;
     bool quitPosted = false;
 };
