@@ -129,6 +129,34 @@ TEST_F(PacketDispatch, TheTableRoutesLobbyPacketsChatAndTheLeaveAnswerAtOnce) {
     EXPECT_TRUE(table.queued.empty());
 }
 
+TEST_F(PacketDispatch, TheModalPumpTakesOnePacketATickAtTheTableAndAllInTheLobby) {
+    Bytes three = Concat({FramePacket(PID_GAME2C_NOTIFY_BET_START_HDM, Bytes(4)),
+                          FramePacket(PID_GAME2C_NOTIFY_DISCONNECT_HDM, Bytes(4)),
+                          FramePacket(PID_GAME2C_NOTIFY_CUR_GAME_STATUS_HDM, Bytes(4))});
+    auto tick = [&] { ClientTimerProc(mainWnd.handle(), plat::WM_TIMER, TIMER_MODAL_PUMP, 0); };
+    gScreenState = 2;
+    ServerSends(three);
+    tick();
+    EXPECT_EQ(table.queued.size(), 1u);
+    tick();
+    tick();
+    EXPECT_EQ(table.queued.size(), 3u);
+    gScreenState = 3;
+    ServerSends(three);
+    tick();
+    EXPECT_EQ(lobby.packets.size(), 3u);
+}
+
+TEST_F(PacketDispatch, ANoticeOfAConnectionClosedSinceIsIgnored) {
+    gScreenState = 3;
+    plat::WParam old = core.GetSocket().GetSocketId();
+    NewConnection();
+    gScreenState = 3;
+    ClientMessageHook(plat::Message{mainWnd.handle(), WM_CLIENT_SOCKET, old, plat::FD_CLOSE});
+    EXPECT_TRUE(core.GetSocket().IsConnected());
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(PacketDispatch, TheRoomOwnerNoticeByIdAndState) {
     struct Case {
         int state;
