@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <thread>
@@ -13,7 +13,6 @@
 
 #include "assets/writers/wav_writer.h"
 #include "platform/sound_device.h"
-#include "temp_folder.h"
 
 // The real OpenAL Soft output with its "null" backend: a device that mixes and discards, so a
 // clip plays for its real length.
@@ -114,38 +113,35 @@ TEST_F(SoundOpenAl, RefusesDataItCannotPlay) {
     EXPECT_TRUE(device->createBuffer(MakePcmFormat(8000, 2, 16), std::vector<std::uint8_t>(8)));
 }
 
-// What the mixer really wrote: OpenAL's wave-file backend, in a child process so that OpenAL
-// reads its configuration afresh, plays one tone and writes 16-bit stereo at 22050 Hz.
+// What the mixer really wrote: OpenAL's wave-file backend plays one tone and writes 16-bit
+// stereo at 22050 Hz. It runs in a new process, so that OpenAL reads its configuration afresh.
 struct Peaks {
     int left = -1;
     int right = -1;
 };
+
+void WriteMix(const std::filesystem::path& conf, int volume, int pan) {
+    setenv("ALSOFT_CONF", conf.c_str(), 1);
+    setenv("ALSOFT_DRIVERS", "wave", 1);
+    auto device = plat::openSoundDevice();
+    auto buffer =
+        device ? device->createBuffer(MakePcmFormat(22050, 1, 16), tone(22050, 200)) : nullptr;
+    if (!buffer || !buffer->setVolume(volume) || !buffer->setPan(pan) || !buffer->play(false) ||
+        !becomes([&] { return !buffer->isPlaying(); })) {
+        _exit(1);
+    }
+    buffer.reset();
+    device.reset();  // closing the output completes the file
+    _exit(0);
+}
 
 Peaks MixedPeaks(const std::filesystem::path& folder, int volume, int pan) {
     const auto out = folder / "mixed.wav";
     const auto conf = folder / "alsoft.conf";
     std::ofstream(conf) << "[general]\nchannels = stereo\nsample-type = int16\n"
                         << "frequency = 22050\n[wave]\nfile = " << out.string() << "\n";
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ALSOFT_CONF", conf.c_str(), 1);
-        setenv("ALSOFT_DRIVERS", "wave", 1);
-        auto device = plat::openSoundDevice();
-        auto buffer =
-            device ? device->createBuffer(MakePcmFormat(22050, 1, 16), tone(22050, 200)) : nullptr;
-        if (!buffer || !buffer->setVolume(volume) || !buffer->setPan(pan) || !buffer->play(false) ||
-            !becomes([&] { return !buffer->isPlaying(); })) {
-            _exit(1);
-        }
-        buffer.reset();
-        device.reset();  // closing the output completes the file
-        _exit(0);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return {};
-    }
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(WriteMix(conf, volume, pan), testing::ExitedWithCode(0), "");
     std::ifstream in(out, std::ios::binary);
     const std::vector<std::uint8_t> file((std::istreambuf_iterator<char>(in)),
                                          std::istreambuf_iterator<char>());
@@ -165,16 +161,20 @@ Peaks MixedPeaks(const std::filesystem::path& folder, int volume, int pan) {
 }
 
 TEST(SoundOpenAlMix, VolumeAndPanReachTheOutput) {
-    TempFolder folder;
-    const Peaks full = MixedPeaks(folder.path(), 0, plat::kPanCenter);
-    const Peaks quiet = MixedPeaks(folder.path(), -2000, plat::kPanCenter);
-    const Peaks left = MixedPeaks(folder.path(), 0, plat::kPanLeft);
+    // A fixed folder of the build tree: the child process that mixes must find it too.
+    const auto folder =
+        std::filesystem::path(CORVANTILE_PROGRAM_DIR).parent_path() / "tests" / "sound-mix";
+    std::filesystem::create_directories(folder);
+    const Peaks full = MixedPeaks(folder, 0, plat::kPanCenter);
+    const Peaks quiet = MixedPeaks(folder, -2000, plat::kPanCenter);
+    const Peaks left = MixedPeaks(folder, 0, plat::kPanLeft);
     ASSERT_GT(full.left, 1000);
     EXPECT_NEAR(full.left, full.right, full.left / 20);
     // -20 dB is a tenth of the amplitude.
     EXPECT_NEAR(quiet.left * 10, full.left, full.left / 5);
     EXPECT_GT(left.left, full.left);
     EXPECT_LT(left.right, left.left / 4);
+    std::filesystem::remove_all(folder);
 }
 
 }  // namespace

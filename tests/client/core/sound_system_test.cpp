@@ -1,7 +1,6 @@
 #include "core/sound_system.h"
 
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <fstream>
@@ -316,48 +315,43 @@ TEST(SoundDataTree, EverySoundOfTheDefaultTreeLoads) {
     }
 }
 
-// The real output, run in a child process so that OpenAL reads ALSOFT_DRIVERS afresh; the
-// child's exit code names the first check that failed.
-int RunWithDrivers(const char* drivers, int (*check)()) {
-    const pid_t pid = fork();
-    if (pid == 0) {
-        setenv("ALSOFT_DRIVERS", drivers, 1);
-        _exit(check());
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : 128 + WTERMSIG(status);
+// The real output, in a new process so that OpenAL reads ALSOFT_DRIVERS afresh; the exit code
+// names the first check that failed.
+void RunWithDrivers(const char* drivers, int (*check)()) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", drivers, 1);
+            _exit(check());
+        },
+        testing::ExitedWithCode(0), "");
 }
 
 TEST(SoundRealOutput, WithoutASoundDeviceTheClientRunsSilent) {
     // "none" names no backend, as on a machine without sound.
-    EXPECT_EQ(RunWithDrivers("none",
-                             [] {
-                                 CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
-                                 if (!sound.Init()) return 1;
-                                 if (sound.IsInitialised()) return 2;
-                                 if (sound.PlayVoice(5) || sound.PlayVoice2(201, 205)) return 3;
-                                 sound.PlayEffect(4);
-                                 sound.PlayWaitingMusic();
-                                 return 0;
-                             }),
-              0);
+    RunWithDrivers("none", [] {
+        CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
+        if (!sound.Init()) return 1;
+        if (sound.IsInitialised()) return 2;
+        if (sound.PlayVoice(5) || sound.PlayVoice2(201, 205)) return 3;
+        sound.PlayEffect(4);
+        sound.PlayWaitingMusic();
+        return 0;
+    });
 }
 
 TEST(SoundRealOutput, TheDefaultTreePlaysOnTheNullOutput) {
-    EXPECT_EQ(RunWithDrivers("null",
-                             [] {
-                                 CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
-                                 if (!sound.Init()) return 1;
-                                 if (!sound.IsInitialised()) return 2;
-                                 if (sound.PlayEffect(35) != DS_OK) return 3;
-                                 if (!sound.PlayVoice(5)) return 4;
-                                 if (sound.PlayVoice(6)) return 5;  // the first still speaks
-                                 sound.PlayGameRoomBGM();
-                                 sound.StopGameRoomBGM();
-                                 return 0;
-                             }),
-              0);
+    RunWithDrivers("null", [] {
+        CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
+        if (!sound.Init()) return 1;
+        if (!sound.IsInitialised()) return 2;
+        if (sound.PlayEffect(35) != DS_OK) return 3;
+        if (!sound.PlayVoice(5)) return 4;
+        if (sound.PlayVoice(6)) return 5;  // the first still speaks
+        sound.PlayGameRoomBGM();
+        sound.StopGameRoomBGM();
+        return 0;
+    });
 }
 
 }  // namespace
