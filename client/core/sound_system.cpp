@@ -13,6 +13,8 @@
 
 using namespace dsound;
 
+CSoundSystem* gSoundSystem = nullptr;
+
 namespace {
 
 constexpr const char* kVoiceTablePath = ".\\c_interface\\If02_Sound.dat";
@@ -34,6 +36,9 @@ CSoundSystem::CSoundSystem(CSoundDevice::OutputFactory factory, std::filesystem:
       m_VoiceSets(std::make_unique<VoiceSet[]>(kMaxVoiceSets)) {}
 
 CSoundSystem::~CSoundSystem() {
+    if (gSoundSystem == this) {
+        gSoundSystem = nullptr;
+    }
     m_pLastVoiceClip = nullptr;
     m_pVoiceClip.reset();
     m_pWaitingMusic.reset();

@@ -79,3 +79,5 @@ private:
     std::unique_ptr<CSoundClip> m_pJoinedVoice;
     std::uint8_t m_bInit = 0;
 };
+
+extern CSoundSystem* gSoundSystem;
