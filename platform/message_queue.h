@@ -37,6 +37,7 @@ inline constexpr std::uint32_t WM_SYSKEYDOWN = 0x0104;
 inline constexpr std::uint32_t WM_SYSKEYUP = 0x0105;
 inline constexpr std::uint32_t WM_INITDIALOG = 0x0110;
 inline constexpr std::uint32_t WM_COMMAND = 0x0111;
+inline constexpr std::uint32_t WM_SYSCOMMAND = 0x0112;
 inline constexpr std::uint32_t WM_TIMER = 0x0113;
 inline constexpr std::uint32_t WM_MOUSEMOVE = 0x0200;
 inline constexpr std::uint32_t WM_LBUTTONDOWN = 0x0201;
@@ -53,13 +54,26 @@ inline constexpr std::uint32_t WM_CAPTURECHANGED = 0x0215;
 inline constexpr std::uint32_t WM_USER = 0x0400;
 inline constexpr std::uint32_t WM_APP = 0x8000;
 
+// wParam of WM_SYSCOMMAND.
+inline constexpr WParam SC_MINIMIZE = 0xF020;
+inline constexpr WParam SC_RESTORE = 0xF120;
+
 // Looks at the next message; with `remove` it is taken off the queue. Message sources are
 // polled first, so input, due timers and socket notices appear here.
 bool peekMessage(Message& out, bool remove);
 // Waits for the next message and removes it; false once WM_QUIT is taken.
 bool getMessage(Message& out);
-// Hands the message to its target; a message for a target that is gone is dropped.
+// Hands the message to its target; a message for a target that is gone is dropped. A timer
+// message that carries a timer procedure in lParam calls that procedure instead.
 LResult dispatchMessage(const Message& message);
+// Hands a message straight to its target's window procedure, without the queue.
+LResult sendMessage(WindowHandle window, std::uint32_t message, WParam wParam = 0,
+                    LParam lParam = 0);
+
+// Called for WM_TIMER messages of timers set with a procedure: window, WM_TIMER, timer id,
+// tick count.
+using TimerProc = void (*)(WindowHandle window, std::uint32_t message, WParam id,
+                           std::uint32_t time);
 // Appends a message to the UI thread's queue. Safe from any thread.
 void postMessage(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 // WM_QUIT (wParam the exit code) is taken once every message posted before it is gone.
@@ -72,5 +86,11 @@ void resetMessageQueue();
 using MessageSourceId = int;
 MessageSourceId addMessageSource(std::function<void()> poll);
 void removeMessageSource(MessageSourceId id);
+
+// A source asked only while the queue is empty, for messages that are made on demand rather
+// than posted (paint, timers): it fills `out` when it has one, and with `remove` takes it.
+using IdleSourceId = int;
+IdleSourceId addIdleMessageSource(std::function<bool(Message& out, bool remove)> make);
+void removeIdleMessageSource(IdleSourceId id);
 
 }  // namespace plat
