@@ -294,6 +294,7 @@ plat::HRESULT CDDrawScreen::ExecuteCommands() {
         return plat::E_POINTER;
     }
     const std::size_t dirty = m_OptiDraw.GetDirtyRects().size();
+    if (m_pTextLayer) m_pTextLayer->BeginFrame();
     if (m_pTextLayer && m_pTextLayer->HasChanged()) {
         m_pTextLayer->AddDirtyRects(m_OptiDraw);
         m_bFrameChanged = true;
