@@ -21,6 +21,12 @@ namespace {
 constexpr int kPictureWidth = 1024;
 constexpr int kPictureHeight = 768;
 
+void UpdateScreenModeButtons() {
+    if (gClientCore == nullptr) return;
+    if (CLobbyLink* lobby = gClientCore->GetLobby()) lobby->UpdateScreenModeButton();
+    if (CTableLink* table = gClientCore->GetTable()) table->ResetWindowModeButton();
+}
+
 }  // namespace
 
 CClientApp::CClientApp() = default;
@@ -134,6 +140,7 @@ void CClientApp::SetGraphicMode(int fullScreen) {
         }
         if (key.Open()) key.SetDword("GraphicMode", 1);
         m_bFullScreen = 1;
+        UpdateScreenModeButtons();
         InstallKeyHook();
         m_pMainWnd->setTopmost(true);
         m_pMainWnd->move(0, 0);
@@ -142,6 +149,7 @@ void CClientApp::SetGraphicMode(int fullScreen) {
         m_bFullScreen = 0;
         if (!desktopIsPicture) RestoreDisplayMode();
         if (gScreenState != -1) {
+            UpdateScreenModeButtons();
             m_pMainWnd->setTopmost(false);
             if (m_nDesktopWidth > kPictureWidth || m_nDesktopHeight > kPictureHeight) {
                 m_pMainWnd->move((m_nDesktopWidth - kPictureWidth) / 2,

@@ -9,6 +9,7 @@
 #include "fake_display_service.h"
 #include "platform/input.h"
 #include "platform/virtual_keys.h"
+#include "screen_fakes.h"
 #include "temp_folder.h"
 
 namespace {
@@ -111,6 +112,27 @@ TEST_F(GraphicMode, TheModeAlreadySetChangesNothing) {
     app.SetGraphicMode(1);
     app.SetGraphicMode(1);
     EXPECT_EQ(display.switches, std::vector<bool>{true});
+}
+
+TEST_F(GraphicMode, BothScreensUpdateTheirModeButtonsUnlessTheClientIsQuitting) {
+    FakeDisplayService display(1920, 1080);
+    Use(display);
+    CClientCore core;
+    RecordingLobby lobby;
+    RecordingTable table;
+    core.SetLobby(&lobby);
+    core.SetTable(&table);
+    gClientCore = &core;
+    app.SetGraphicMode(1);
+    app.SetGraphicMode(0);
+    EXPECT_EQ(lobby.modeButtonUpdates, 2);
+    EXPECT_EQ(table.modeButtonUpdates, 2);
+    app.SetGraphicMode(1);
+    gScreenState = -1;
+    app.SetGraphicMode(0);
+    EXPECT_EQ(lobby.modeButtonUpdates, 3);
+    EXPECT_EQ(mainWnd.rect().left, 0);
+    gClientCore = nullptr;
 }
 
 TEST_F(GraphicMode, MinimisingInFullScreenReturnsToWindowModeFirst) {

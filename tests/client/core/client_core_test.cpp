@@ -8,18 +8,14 @@
 #include "core/packet_ids.h"
 #include "core_fixture.h"
 #include "platform/timer.h"
+#include "screen_fakes.h"
 
 namespace {
 
-struct FaultyTable : CTableLink {
+struct FaultyTable : RecordingTable {
     int faultsLeft = 0;
     int frames = 0;
     std::function<void()> during;
-    void AddChatMessage(const char*, bool, bool) override {}
-    void SetRoomOwner() override {}
-    void OnRecvReturnToLobby(const char*) override {}
-    void PushPacket(std::uint32_t, int, const char*) override {}
-    void DispatchKeyDown(int) override {}
     void OnFrame() override {
         ++frames;
         if (during) during();
@@ -83,17 +79,8 @@ TEST_F(ClientCore, AFrameStartedInsideAFrameDoesNoScreenWork) {
 }
 
 TEST_F(ClientCore, TheTraceKeepsAtMost511BytesWithThePlayersId) {
-    struct Lobby : CLobbyLink {
-        void OnRecvClientPacket(std::uint32_t, int, const char*) override {}
-        void OnRecvRoomList(const char*, unsigned) override {}
-        void OnRecvOtherUserInfo(const char*) override {}
-        void OnRecvGame2RespondBuyChip(const char*) override {}
-        void OnExitButton() override {}
-        void DispatchKeyDown(int) override {}
-        void DrawWaitingRoom() override {}
-        void OnTick() override {}
-        const char* GetOwnUserId() const override { return "player01"; }
-    } lobby;
+    RecordingLobby lobby;
+    lobby.ownId = "player01";
     SetTraceMessage("%s", std::string(600, 'x').c_str());
     EXPECT_EQ(std::strlen(core.GetLastTrace()), 511u);
     core.SetLobby(&lobby);

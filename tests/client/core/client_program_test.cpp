@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "core/packet_ids.h"
+#include "platform/clock.h"
 #include "program_runner.h"
 #include "scripted_peer.h"
 
@@ -44,10 +45,14 @@ TEST_F(CorvantileProgram, AsksTheFirstServerConnectsWhereItSaysAndEndsCleanly) {
     // The first connection is closed once the second server is known.
     EXPECT_TRUE(first.WaitForHangUp(0));
 
+    // Before the lobby a closed connection only closes the socket; the client runs on until
+    // it is ended, and then ends through its own shut-down.
+    second.CloseConnection(0);
+    plat::sleepMs(200);
+    EXPECT_TRUE(client.Running());
     client.Terminate();
     ASSERT_TRUE(client.WaitForExit(10000));
     EXPECT_EQ(client.ExitCode(), 0) << client.Stderr();
-    EXPECT_TRUE(second.WaitForHangUp(0));
     EXPECT_EQ(client.Stderr().find("ERROR: "), std::string::npos) << client.Stderr();
 }
 

@@ -105,6 +105,18 @@ TEST_F(ClientSocket, PartialSendsDeliverEveryByteOnce) {
     EXPECT_EQ(received, FramePacket(PID_C2GAME_REQUEST_REPORT, body));
 }
 
+TEST_F(ClientSocket, ASendThatCannotGoOnEndsAfterTheTimeLimitInsteadOfSpinning) {
+    gScreenState = 3;
+    socket().SetSendStallLimit(100);
+    Bytes body = Body(4 << 20);  // the server end never reads
+    EXPECT_EQ(
+        socket().SendPacket(PID_C2GAME_REQUEST_REPORT, body.data(), static_cast<int>(body.size())),
+        0);
+    EXPECT_EQ(gScreenState, -1);
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"There are connection errors.\nThe game will end now."});
+}
+
 TEST_F(ClientSocket, SendBuildsTheHeaderAndZerosForANullBody) {
     EXPECT_EQ(socket().SendPacket(PID_C2S_REQUEST_SERVER_ADDRESS, nullptr, 5), 1);
     EXPECT_EQ(ServerReceives(), FramePacket(PID_C2S_REQUEST_SERVER_ADDRESS, Bytes(5, 0)));

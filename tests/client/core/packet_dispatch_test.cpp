@@ -8,47 +8,9 @@
 #include "core_fixture.h"
 #include "platform/input.h"
 #include "platform/virtual_keys.h"
+#include "screen_fakes.h"
 
 namespace {
-
-struct RecordingLobby : CLobbyLink {
-    std::vector<std::uint32_t> packets;
-    std::vector<int> keys;
-    int exitButtons = 0;
-    const char* ownId = "me";
-    void OnRecvClientPacket(std::uint32_t id, int, const char*) override {
-        packets.push_back(id);
-        // The game status that enters a table switches the client to it.
-        if (id == PID_GAME2C_PROVIDE_GAME_STATUS_HDM) gScreenState = 2;
-    }
-    void OnRecvRoomList(const char*, unsigned rows) override { roomListRows.push_back(rows); }
-    void OnRecvOtherUserInfo(const char*) override {
-        packets.push_back(PID_S2C_RESPOND_OTHER_USER_INFO);
-    }
-    void OnRecvGame2RespondBuyChip(const char*) override {
-        packets.push_back(PID_GAME2C_RESPOND_BUY_CHIP);
-    }
-    void OnExitButton() override { ++exitButtons; }
-    void DispatchKeyDown(int key) override { keys.push_back(key); }
-    void DrawWaitingRoom() override {}
-    void OnTick() override {}
-    const char* GetOwnUserId() const override { return ownId; }
-    std::vector<unsigned> roomListRows;
-};
-
-struct RecordingTable : CTableLink {
-    std::vector<std::uint32_t> queued;
-    std::vector<std::string> chat;
-    std::vector<int> keys;
-    int ownerSet = 0;
-    int returns = 0;
-    void AddChatMessage(const char* body, bool, bool) override { chat.emplace_back(body + 34); }
-    void SetRoomOwner() override { ++ownerSet; }
-    void OnRecvReturnToLobby(const char*) override { ++returns; }
-    void PushPacket(std::uint32_t id, int, const char*) override { queued.push_back(id); }
-    void DispatchKeyDown(int key) override { keys.push_back(key); }
-    void OnFrame() override {}
-};
 
 class PacketDispatch : public CoreFixture {
 protected:
@@ -127,6 +89,34 @@ TEST_F(PacketDispatch, TheTableRoutesLobbyPacketsChatAndTheLeaveAnswerAtOnce) {
     EXPECT_EQ(lobby.packets, (std::vector<std::uint32_t>{PID_GAME2C_RESPOND_BUY_CHIP,
                                                          PID_S2C_RESPOND_OTHER_USER_INFO}));
     EXPECT_TRUE(table.queued.empty());
+}
+
+TEST_F(PacketDispatch, TheModalPumpTakesOnePacketATickAtTheTableAndAllInTheLobby) {
+    Bytes three = Concat({FramePacket(PID_GAME2C_NOTIFY_BET_START_HDM, Bytes(4)),
+                          FramePacket(PID_GAME2C_NOTIFY_DISCONNECT_HDM, Bytes(4)),
+                          FramePacket(PID_GAME2C_NOTIFY_CUR_GAME_STATUS_HDM, Bytes(4))});
+    auto tick = [&] { ClientTimerProc(mainWnd.handle(), plat::WM_TIMER, TIMER_MODAL_PUMP, 0); };
+    gScreenState = 2;
+    ServerSends(three);
+    tick();
+    EXPECT_EQ(table.queued.size(), 1u);
+    tick();
+    tick();
+    EXPECT_EQ(table.queued.size(), 3u);
+    gScreenState = 3;
+    ServerSends(three);
+    tick();
+    EXPECT_EQ(lobby.packets.size(), 3u);
+}
+
+TEST_F(PacketDispatch, ANoticeOfAConnectionClosedSinceIsIgnored) {
+    gScreenState = 3;
+    plat::WParam old = core.GetSocket().GetSocketId();
+    NewConnection();
+    gScreenState = 3;
+    ClientMessageHook(plat::Message{mainWnd.handle(), WM_CLIENT_SOCKET, old, plat::FD_CLOSE});
+    EXPECT_TRUE(core.GetSocket().IsConnected());
+    EXPECT_TRUE(shown.empty());
 }
 
 TEST_F(PacketDispatch, TheRoomOwnerNoticeByIdAndState) {
