@@ -20,7 +20,7 @@ TEST_F(ClientCoreDisplay, FrameDrawnFromTheDataTreeIsPresented) {
     ASSERT_EQ(gDDrawScreen->GetBackBuffer()->width(), 1024);
     ASSERT_NE(gTextLayer, nullptr);
     ASSERT_NE(gImageManager, nullptr);
-    ASSERT_EQ(LoadInterfaceFile(*gImageManager, nullptr, "./c_interface/display.til"), 1);
+    ASSERT_EQ(LoadInterfaceFile(nullptr, "./c_interface/display.til"), 1);
 
     // The table draws the card opaque at (100, 50) and a half-blended copy over it.
     gImageManager->DrawTile(2499, 100, 50, 0xFFFFFFFF);
