@@ -1,0 +1,70 @@
+#include "platform/sdl_presenter.h"
+
+#include <SDL.h>
+
+#include "platform/sdl_window_access.h"
+#include "platform/trace.h"
+
+namespace plat {
+
+namespace {
+
+class SdlPresenter final : public Presenter {
+public:
+    SdlPresenter(SDL_Renderer* renderer, bool ownsRenderer, SDL_Texture* texture)
+        : m_renderer(renderer), m_ownsRenderer(ownsRenderer), m_texture(texture) {}
+    ~SdlPresenter() override {
+        SDL_DestroyTexture(m_texture);
+        if (m_ownsRenderer) SDL_DestroyRenderer(m_renderer);
+    }
+
+protected:
+    bool show(const Surface& shown, std::span<const Rect> rects) override {
+        for (const Rect& r : rects) {
+            const SDL_Rect area{r.left, r.top, r.width(), r.height()};
+            const void* pixels = shown.row(r.top) + r.left * shown.bytesPerPixel();
+            if (SDL_UpdateTexture(m_texture, &area, pixels, shown.pitch()) != 0) return false;
+        }
+        // The whole picture goes out each time: the window may have been scaled or exposed.
+        SDL_RenderClear(m_renderer);
+        if (SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr) != 0) return false;
+        SDL_RenderPresent(m_renderer);
+        return true;
+    }
+
+private:
+    SDL_Renderer* m_renderer;
+    bool m_ownsRenderer;
+    SDL_Texture* m_texture;
+};
+
+}  // namespace
+
+std::unique_ptr<Presenter> createSdlPresenter(SDL_Window* window, int width, int height) {
+    if (window == nullptr) return nullptr;
+    SDL_Renderer* renderer = SDL_GetRenderer(window);
+    const bool ownsRenderer = renderer == nullptr;
+    if (ownsRenderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (renderer == nullptr) {
+        trace("display: no renderer for the window: %s", SDL_GetError());
+        return nullptr;
+    }
+    SDL_RenderSetLogicalSize(renderer, width, height);
+    SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
+                                             SDL_TEXTUREACCESS_STREAMING, width, height);
+    if (texture == nullptr) {
+        trace("display: no texture for the window: %s", SDL_GetError());
+        if (ownsRenderer) SDL_DestroyRenderer(renderer);
+        return nullptr;
+    }
+    return std::make_unique<SdlPresenter>(renderer, ownsRenderer, texture);
+}
+
+std::unique_ptr<Presenter> createWindowPresenter(WindowHandle window, int width, int height) {
+    Window* w = Window::fromHandle(window);
+    SDL_Window* sdl = w != nullptr && w->isTopLevel() ? sdlWindow(*w) : nullptr;
+    std::unique_ptr<Presenter> presenter = createSdlPresenter(sdl, width, height);
+    return presenter ? std::move(presenter) : createHeadlessPresenter();
+}
+
+}  // namespace plat
