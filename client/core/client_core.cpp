@@ -68,6 +68,7 @@ bool CClientCore::InitStep1() {
     m_ImageManager.Create(&m_DDrawScreen, 144, 96, 2500, 500);
     gDDrawScreen = &m_DDrawScreen;
     gImageManager = &m_ImageManager;
+    gSoundSystem = &m_SoundSystem;
     gScreenState = 0;
     return true;
 }
@@ -93,6 +94,15 @@ void CClientCore::Reconnect(const char* address, int port) {
     if (m_ClientSocket.Connect(GetMainWindowHandle(), address, port) == 0) {
         plat::postQuitMessage(0);
     }
+}
+
+bool CClientCore::InitStep2() {
+    // A machine without a sound device is no failure here: the client then runs silent.
+    if (!m_SoundSystem.Init()) {
+        SetTraceMessage("##ERROR## 사운드 초기화 실패 : 게임종료");
+        return false;
+    }
+    return true;
 }
 
 int CClientCore::OnFrame() {

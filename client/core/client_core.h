@@ -5,6 +5,7 @@
 #include "core/ddraw_screen.h"
 #include "core/image_manager.h"
 #include "core/screen_links.h"
+#include "core/sound_system.h"
 #include "platform/message_queue.h"
 
 class CMainWnd;
@@ -28,6 +29,8 @@ public:
 
     bool InitStep1();
     bool ConnectFirst();
+    // The second start-up step, run by the loading pop-up.
+    bool InitStep2();
     void Reconnect(const char* address, int port);
     int OnFrame();
     void Shutdown();
@@ -59,6 +62,7 @@ private:
     CDDrawScreen m_DDrawScreen;  // owns the text layer
     CImageManager m_ImageManager;
     CClientSocket m_ClientSocket;
+    CSoundSystem m_SoundSystem;
     char m_szLastTrace[512] = {};
     CLoginLink* m_pLoginPopUp = nullptr;
     CMainWnd* m_pMainWnd = nullptr;

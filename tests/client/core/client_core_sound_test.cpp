@@ -1,0 +1,47 @@
+// The client core's sound: started as the client starts it, on a machine without a sound
+// device and on OpenAL's null output.
+
+#include <cstdlib>
+
+#include "core_fixture.h"
+
+namespace {
+
+// Runs the check in a new process, so that OpenAL reads ALSOFT_DRIVERS afresh; the exit code
+// names the first check that failed.
+template <typename Check>
+void RunCoreWithDrivers(const char* drivers, Check check) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    EXPECT_EXIT(
+        {
+            setenv("ALSOFT_DRIVERS", drivers, 1);
+            _exit(check());
+        },
+        testing::ExitedWithCode(0), "");
+}
+
+using ClientCoreSound = CoreFixture;
+
+TEST_F(ClientCoreSound, WithoutASoundDeviceTheSecondStepSucceedsAndTheClientRunsSilent) {
+    RunCoreWithDrivers("none", [this] {
+        if (!core.InitStep2()) return 1;
+        if (gSoundSystem == nullptr || gSoundSystem->IsInitialised()) return 2;
+        if (gSoundSystem->PlayVoice(5)) return 3;
+        gSoundSystem->PlayEffect(35);
+        gSoundSystem->PlayWaitingMusic();
+        core.OnFrame();
+        return 0;
+    });
+}
+
+TEST_F(ClientCoreSound, OnTheNullOutputTheDataTreesSoundsPlay) {
+    RunCoreWithDrivers("null", [this] {
+        if (!core.InitStep2()) return 1;
+        if (!gSoundSystem->IsInitialised()) return 2;
+        if (!gSoundSystem->PlayVoice(5)) return 3;
+        core.OnFrame();
+        return 0;
+    });
+}
+
+}  // namespace
