@@ -1,0 +1,177 @@
+#include "platform/edit_control.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <string>
+
+namespace {
+
+using plat::EditControl;
+using plat::EditKey;
+
+// CP949 bytes of the Hangul syllables the tests type.
+const std::string kHan = "\xC7\xD1";   // 한
+const std::string kGeul = "\xB1\xDB";  // 글
+
+class FakeClipboard final : public plat::Clipboard {
+public:
+    std::string getUtf8() override { return content; }
+    void setUtf8(std::string_view utf8) override {
+        content = utf8;
+        ++writes;
+    }
+    std::string content;
+    int writes = 0;
+};
+
+class EditControlTest : public ::testing::Test {
+protected:
+    EditControlTest() {
+        edit.setClipboard(&clipboard);
+        edit.setRect({10, 10, 210, 30});
+        edit.show(true);
+    }
+    EditControl edit;
+    FakeClipboard clipboard;
+};
+
+TEST_F(EditControlTest, TypedAndComposedTextArrivesAsCp949) {
+    edit.textInput("ab");
+    // The input method shows its composition without committing it.
+    edit.textEditing("ㅎ");
+    edit.textEditing("하");
+    edit.textEditing("한");
+    EXPECT_EQ(edit.text(), "ab");
+    EXPECT_EQ(edit.composition(), kHan);
+    edit.textInput("한");
+    edit.textInput("글");
+    EXPECT_TRUE(edit.composition().empty());
+    EXPECT_EQ(edit.text(), "ab" + kHan + kGeul);
+    EXPECT_EQ(edit.caret(), 6);
+}
+
+TEST_F(EditControlTest, KeysDuringCompositionBelongToTheInputMethod) {
+    edit.textInput("xy");
+    edit.textEditing("ㅎ");
+    edit.keyDown(EditKey::Backspace, false);
+    EXPECT_EQ(edit.text(), "xy");
+    edit.textEditing("");
+    edit.keyDown(EditKey::Backspace, false);
+    EXPECT_EQ(edit.text(), "x");
+}
+
+TEST_F(EditControlTest, ByteLimitNeverSplitsADoubleByteCharacter) {
+    struct Case {
+        int limit;
+        std::string before;
+        std::string typedUtf8;
+        std::string expected;
+    };
+    const Case cases[] = {
+        {3, "a", "한", "a" + kHan},    {3, "ab", "한", "ab"},  // one byte left: the syllable does
+                                                               // not fit
+        {4, "", "한글", kHan + kGeul}, {5, "", "한글한", kHan + kGeul}, {2, "", "abc", "ab"},
+    };
+    for (const Case& c : cases) {
+        EditControl box;
+        box.setLimit(c.limit);
+        box.setText(c.before);
+        box.keyDown(EditKey::End, false);
+        box.textInput(c.typedUtf8);
+        EXPECT_EQ(box.text(), c.expected) << "limit " << c.limit << " before " << c.before;
+    }
+    EditControl cut;
+    cut.setLimit(3);
+    cut.setText("a" + kHan + kGeul);
+    EXPECT_EQ(cut.text(), "a" + kHan);
+    clipboard.content = "한글한글";
+    edit.setLimit(5);
+    edit.keyDown(EditKey::Paste, false);
+    EXPECT_EQ(edit.text(), kHan + kGeul);
+}
+
+TEST_F(EditControlTest, CaretAndDeletionStepOverWholeCharacters) {
+    edit.textInput("a한b");
+    edit.keyDown(EditKey::Left, false);
+    EXPECT_EQ(edit.caret(), 3);
+    edit.keyDown(EditKey::Left, false);
+    EXPECT_EQ(edit.caret(), 1);
+    edit.keyDown(EditKey::Delete, false);
+    EXPECT_EQ(edit.text(), "ab");
+    edit.keyDown(EditKey::End, false);
+    edit.textInput("글");
+    edit.keyDown(EditKey::Backspace, false);
+    EXPECT_EQ(edit.text(), "ab");
+}
+
+TEST_F(EditControlTest, SelectionIsCopiedReplacedAndPastedAsOneLine) {
+    edit.textInput("abc한");
+    edit.keyDown(EditKey::Left, true);
+    edit.keyDown(EditKey::Left, true);
+    EXPECT_EQ(edit.selectedText(), "c" + kHan);
+    edit.keyDown(EditKey::Copy, false);
+    EXPECT_EQ(clipboard.content, "c한");
+    edit.textInput("Z");
+    EXPECT_EQ(edit.text(), "abZ");
+    clipboard.content = "one\r\ntwo";
+    edit.keyDown(EditKey::SelectAll, false);
+    edit.keyDown(EditKey::Paste, false);
+    EXPECT_EQ(edit.text(), "one");
+    edit.textInput("\t\x7F");
+    EXPECT_EQ(edit.text(), "one");
+}
+
+TEST_F(EditControlTest, PasswordModeNeverShowsOrCopiesItsText) {
+    edit.setPassword(true);
+    edit.textInput("pw한");
+    EXPECT_EQ(edit.shownText(), "***");
+    edit.keyDown(EditKey::SelectAll, false);
+    edit.keyDown(EditKey::Copy, false);
+    edit.keyDown(EditKey::Cut, false);
+    EXPECT_EQ(clipboard.writes, 0);
+    EXPECT_EQ(edit.text(), "pw" + kHan);  // the owner still reads it
+    edit.keyDown(EditKey::End, false);
+    edit.textEditing("ㄱ");
+    auto font = std::make_shared<plat::FixedWidthRasterFont>(4, 10);
+    edit.setFont(font);
+    plat::Surface shown;
+    ASSERT_TRUE(shown.create(220, 40));
+    edit.draw(shown, 0);
+    // Three masked characters and one for the composition: four cells, nothing behind them.
+    const std::uint32_t text = shown.pixel(10 + 2, 15);
+    EXPECT_EQ(shown.pixel(10 + 2 + 3 * 4, 15), text);
+    EXPECT_NE(shown.pixel(10 + 2 + 5 * 4 + 1, 15), text);
+}
+
+TEST_F(EditControlTest, GetTextRespectsTheBufferAndCharacters) {
+    edit.setText("a" + kHan);
+    char buffer[3] = {'x', 'x', 'x'};
+    EXPECT_EQ(edit.getText(buffer, 3), 1);  // the second byte would split the syllable
+    EXPECT_STREQ(buffer, "a");
+    EXPECT_EQ(edit.getText(buffer, 0), 0);
+    EXPECT_EQ(edit.getText(nullptr, 3), 0);
+}
+
+TEST_F(EditControlTest, DrawsBackgroundTextAndCaretInItsColours) {
+    auto font = std::make_shared<plat::FixedWidthRasterFont>(4, 10);
+    edit.setFont(font);
+    edit.setColors(0x0000FF, 0x00FF00);  // red text on green, as COLORREF
+    edit.textInput("ab");
+    edit.focus();
+    plat::Surface shown;
+    ASSERT_TRUE(shown.create(220, 40));
+    std::vector<plat::Rect> rects;
+    plat::drawEditOverlays(0, shown, rects, 0);
+    ASSERT_EQ(rects.size(), 1u);
+    EXPECT_EQ(rects[0], (plat::Rect{10, 10, 210, 30}));
+    const int textTop = 10 + (20 - 10) / 2;
+    EXPECT_EQ(plat::pixelToRgb(shown.pixel(11, 11), 32), 0x00FF00u);
+    EXPECT_EQ(plat::pixelToRgb(shown.pixel(12, textTop + 1), 32), 0xFF0000u);
+    EXPECT_EQ(plat::pixelToRgb(shown.pixel(12 + 8, textTop + 1), 32), 0xFF0000u);  // caret
+    EXPECT_FALSE(edit.needsRepaint(100));
+    EXPECT_TRUE(edit.needsRepaint(600));  // the caret blinks
+    EditControl::clearFocus();
+}
+
+}  // namespace
