@@ -217,13 +217,13 @@ std::string EditControl::shownText() const {
 void EditControl::click(int x, bool shift) {
     const int size = static_cast<int>(m_text.size());
     int best = 0;
-    if (m_font) {
+    if (const RasterFont* f = font()) {
         const std::string shown = shownText();
         int bestDistance = 1 << 30;
         int shownPos = 0;
         for (int pos = 0;; pos = nextBoundary(pos)) {
-            const int px = m_rect.left + kPadding +
-                           m_font->textWidth(std::string_view(shown).substr(0, shownPos));
+            const int px =
+                m_rect.left + kPadding + f->textWidth(std::string_view(shown).substr(0, shownPos));
             if (std::abs(px - x) < bestDistance) {
                 bestDistance = std::abs(px - x);
                 best = pos;
@@ -247,7 +247,8 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
     if (box.empty()) return;
     const int bpp = target.bitsPerPixel();
     fillRect(target, box, rgbToPixel(colorRefToRgb(m_backColor), bpp));
-    if (!m_font) return;
+    const RasterFont* f = font();
+    if (!f) return;
 
     // The shown line: text before the caret, the composition, then the rest.
     const std::string shown = shownText();
@@ -262,39 +263,37 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
     const int caretShown = shownOffset(m_caret);
     const std::string line = shown.substr(0, caretShown) + composition + shown.substr(caretShown);
     const auto widthTo = [&](int shownPos) {
-        return m_font->textWidth(std::string_view(line).substr(0, shownPos));
+        return f->textWidth(std::string_view(line).substr(0, shownPos));
     };
     const int caretX = widthTo(caretShown + static_cast<int>(composition.size()));
     // Keep the caret in view: the line scrolls left once it reaches the right edge.
     const int inner = m_rect.width() - 2 * kPadding;
     const int scroll = std::max(0, caretX - inner + 1);
     const int x = m_rect.left + kPadding - scroll;
-    const int y = m_rect.top + std::max(0, (m_rect.height() - m_font->lineHeight()) / 2);
+    const int y = m_rect.top + std::max(0, (m_rect.height() - f->lineHeight()) / 2);
     const Rect clip =
         intersect(box, {m_rect.left + 1, m_rect.top, m_rect.right - 1, m_rect.bottom});
 
-    m_font->drawLine(target, x, y, line, rgbToPixel(colorRefToRgb(m_textColor), bpp), clip);
+    f->drawLine(target, x, y, line, rgbToPixel(colorRefToRgb(m_textColor), bpp), clip);
     if (m_caret != m_anchor) {
         const int lo = shownOffset(std::min(m_caret, m_anchor));
         const int hi = shownOffset(std::max(m_caret, m_anchor));
         // Selection and composition never exist together: composing replaces the selection.
         const Rect sel =
-            intersect(clip, {x + widthTo(lo), y, x + widthTo(hi), y + m_font->lineHeight()});
+            intersect(clip, {x + widthTo(lo), y, x + widthTo(hi), y + f->lineHeight()});
         if (!sel.empty()) {
             fillRect(target, sel, rgbToPixel(kSelectionBack, bpp));
-            m_font->drawLine(target, x, y, line, rgbToPixel(kSelectionText, bpp), sel);
+            f->drawLine(target, x, y, line, rgbToPixel(kSelectionText, bpp), sel);
         }
     }
     if (!composition.empty()) {
-        const Rect underline =
-            intersect(clip, {x + widthTo(caretShown), y + m_font->lineHeight() - 1, x + caretX,
-                             y + m_font->lineHeight()});
+        const Rect underline = intersect(clip, {x + widthTo(caretShown), y + f->lineHeight() - 1,
+                                                x + caretX, y + f->lineHeight()});
         if (!underline.empty())
             fillRect(target, underline, rgbToPixel(colorRefToRgb(m_textColor), bpp));
     }
     if (m_drawnBlink == 0) {
-        const Rect caret =
-            intersect(clip, {x + caretX, y, x + caretX + 1, y + m_font->lineHeight()});
+        const Rect caret = intersect(clip, {x + caretX, y, x + caretX + 1, y + f->lineHeight()});
         if (!caret.empty()) fillRect(target, caret, rgbToPixel(colorRefToRgb(m_textColor), bpp));
     }
 }
@@ -318,9 +317,13 @@ EditControl* EditControl::controlAt(std::uint32_t sdlWindowId, int x, int y) {
     return nullptr;
 }
 
-std::shared_ptr<const RasterFont> defaultEditFont() {
-    static std::shared_ptr<const RasterFont> font = openTtfFont(TtfFace::Sans, 13, false);
-    return font;
+const RasterFont* defaultEditFont() {
+    static const std::unique_ptr<RasterFont> font = openTtfFont(TtfFace::Sans, 13, false);
+    return font.get();
+}
+
+const RasterFont* EditControl::font() const {
+    return m_font ? m_font : defaultEditFont();
 }
 
 void drawEditOverlays(std::uint32_t sdlWindowId, Surface& shown, std::vector<Rect>& rects,

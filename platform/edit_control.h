@@ -60,7 +60,13 @@ public:
     void setColors(std::uint32_t textColor, std::uint32_t backColor);
     std::uint32_t textColor() const { return m_textColor; }
     std::uint32_t backColor() const { return m_backColor; }
-    void setFont(std::shared_ptr<const RasterFont> font) { m_font = std::move(font); }
+    // The font is not owned; null draws with defaultEditFont().
+    void setFont(const RasterFont* font) {
+        if (font != m_font) changed();
+        m_font = font;
+    }
+    // Makes the next present draw the box again.
+    void invalidate() { changed(); }
     void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
 
     // Keyboard focus: at most one edit control holds it.
@@ -100,6 +106,7 @@ private:
     void moveCaret(int pos, bool shift);
     void copySelection();
     void changed() { m_changed = true; }
+    const RasterFont* font() const;
 
     Rect m_rect;
     bool m_visible = false;
@@ -112,7 +119,7 @@ private:
     bool m_password = false;
     std::uint32_t m_textColor = 0x000000;
     std::uint32_t m_backColor = 0xFFFFFF;
-    std::shared_ptr<const RasterFont> m_font;
+    const RasterFont* m_font = nullptr;
     Clipboard* m_clipboard = nullptr;
     bool m_changed = true;
     int m_drawnBlink = -1;
@@ -122,7 +129,7 @@ private:
 
 // The default font of edit controls (the desktop's sans face, 13 pixels); null when no
 // face can be opened.
-std::shared_ptr<const RasterFont> defaultEditFont();
+const RasterFont* defaultEditFont();
 
 // Draws every visible edit control of the window onto the picture and adds their rectangles
 // to those being shown; called by the presenter after each frame is copied.

@@ -133,8 +133,8 @@ TEST_F(EditControlTest, PasswordModeNeverShowsOrCopiesItsText) {
     EXPECT_EQ(edit.text(), "pw" + kHan);  // the owner still reads it
     edit.keyDown(EditKey::End, false);
     edit.textEditing("ㄱ");
-    auto font = std::make_shared<plat::FixedWidthRasterFont>(4, 10);
-    edit.setFont(font);
+    const plat::FixedWidthRasterFont font(4, 10);
+    edit.setFont(&font);
     plat::Surface shown;
     ASSERT_TRUE(shown.create(220, 40));
     edit.draw(shown, 0);
@@ -154,8 +154,8 @@ TEST_F(EditControlTest, GetTextRespectsTheBufferAndCharacters) {
 }
 
 TEST_F(EditControlTest, DrawsBackgroundTextAndCaretInItsColours) {
-    auto font = std::make_shared<plat::FixedWidthRasterFont>(4, 10);
-    edit.setFont(font);
+    const plat::FixedWidthRasterFont font(4, 10);
+    edit.setFont(&font);
     edit.setColors(0x0000FF, 0x00FF00);  // red text on green, as COLORREF
     edit.textInput("ab");
     edit.focus();

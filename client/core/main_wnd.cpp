@@ -1,0 +1,7 @@
+#include "core/main_wnd.h"
+
+#include "platform/edit_control.h"
+
+void FocusMainWindow() {
+    plat::EditControl::clearFocus();
+}
