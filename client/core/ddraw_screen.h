@@ -10,11 +10,10 @@
 #include "core/opti_draw.h"
 #include "core/pixel_blend.h"
 #include "core/screen_size.h"
+#include "core/text_layer.h"
 #include "platform/message_queue.h"
 #include "platform/presenter.h"
 #include "platform/result.h"
-
-class CTextLayer;
 
 // An extended texture: a colour picture with one alpha byte per pixel, rows bottom-up.
 struct CExTexture {
@@ -53,7 +52,8 @@ public:
     plat::HRESULT CreateSurfaceFromBmp(CDDrawSurface& surface, std::span<const std::uint8_t> bmp,
                                        bool systemMemory) const;
     plat::HRESULT CreateSurfaceFromImage(CDDrawSurface& surface, const CBitmapImage& image) const;
-    plat::HRESULT CreateTextLayer();
+    // Fonts come from the factory, or from the desktop when there is none.
+    plat::HRESULT CreateTextLayer(const TextFontFactory& fonts = nullptr);
     void DestroyTextLayer();
     CTextLayer* GetTextLayer() { return m_pTextLayer.get(); }
 
@@ -102,7 +102,7 @@ public:
 
 private:
     void RunCommand(const DrawCommand& command);
-    std::uint32_t KeyPixel() const;
+    std::uint32_t KeyPixel();
 
     std::unique_ptr<plat::Surface> m_pBackBuffer;
     std::unique_ptr<plat::Presenter> m_pPresenter;

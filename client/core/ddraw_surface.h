@@ -28,7 +28,7 @@ public:
     // height 0 mean the bitmap's own.
     plat::HRESULT DrawBitmap(const CBitmapImage& bitmap, int x, int y, int width, int height);
     plat::HRESULT SetColorKey(COLORREF color);
-    // CLR_INVALID when there is no surface.
+    // 0 when there is no surface.
     std::uint32_t ColorToPixel(COLORREF color) const;
 
     plat::Surface* GetSurface() { return m_pSurface.get(); }

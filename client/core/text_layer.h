@@ -95,7 +95,7 @@ public:
 
 private:
     plat::Rect MeasureItem(TextItem& item) const;
-    void DrawItem(const TextItem& item);
+    void DrawItem(TextItem& item);
 
     CDDrawScreen* m_pDisplay = nullptr;
     CDDrawSurface m_Surface;
