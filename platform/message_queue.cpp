@@ -7,6 +7,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/clock.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -38,6 +39,28 @@ std::vector<Source>& sources() {
 
 MessageSourceId nextSourceId = 1;
 
+struct IdleSource {
+    IdleSourceId id;
+    std::function<bool(Message&, bool)> make;
+};
+
+std::vector<IdleSource>& idleSources() {
+    static std::vector<IdleSource> s;
+    return s;
+}
+
+IdleSourceId nextIdleSourceId = 1;
+
+bool makeIdleMessage(Message& out, bool remove) {
+    std::vector<std::function<bool(Message&, bool)>> makers;
+    makers.reserve(idleSources().size());
+    for (const IdleSource& s : idleSources()) makers.push_back(s.make);
+    for (auto& make : makers) {
+        if (make(out, remove)) return true;
+    }
+    return false;
+}
+
 void pollSources() {
     // A source may add or remove sources while it runs: poll a snapshot.
     std::vector<std::function<void()>> polls;
@@ -66,7 +89,7 @@ bool takeOrLook(Message& out, bool remove) {
 
 bool peekMessage(Message& out, bool remove) {
     pollSources();
-    return takeOrLook(out, remove);
+    return takeOrLook(out, remove) || makeIdleMessage(out, remove);
 }
 
 bool getMessage(Message& out) {
@@ -82,9 +105,18 @@ bool getMessage(Message& out) {
 }
 
 LResult dispatchMessage(const Message& message) {
-    MessageTarget* target = MessageTarget::fromHandle(message.window);
+    if (message.message == WM_TIMER && message.lParam != 0) {
+        reinterpret_cast<TimerProc>(message.lParam)(message.window, WM_TIMER, message.wParam,
+                                                    tickCount());
+        return 0;
+    }
+    return sendMessage(message.window, message.message, message.wParam, message.lParam);
+}
+
+LResult sendMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
+    MessageTarget* target = MessageTarget::fromHandle(window);
     if (target == nullptr) return 0;
-    return target->windowProc(message.message, message.wParam, message.lParam);
+    return target->windowProc(message, wParam, lParam);
 }
 
 void postMessage(WindowHandle window, std::uint32_t message, WParam wParam, LParam lParam) {
@@ -122,6 +154,16 @@ MessageSourceId addMessageSource(std::function<void()> poll) {
 
 void removeMessageSource(MessageSourceId id) {
     std::erase_if(sources(), [id](const Source& s) { return s.id == id; });
+}
+
+IdleSourceId addIdleMessageSource(std::function<bool(Message&, bool)> make) {
+    IdleSourceId id = nextIdleSourceId++;
+    idleSources().push_back(IdleSource{id, std::move(make)});
+    return id;
+}
+
+void removeIdleMessageSource(IdleSourceId id) {
+    std::erase_if(idleSources(), [id](const IdleSource& s) { return s.id == id; });
 }
 
 }  // namespace plat

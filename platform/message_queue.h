@@ -58,8 +58,17 @@ inline constexpr std::uint32_t WM_APP = 0x8000;
 bool peekMessage(Message& out, bool remove);
 // Waits for the next message and removes it; false once WM_QUIT is taken.
 bool getMessage(Message& out);
-// Hands the message to its target; a message for a target that is gone is dropped.
+// Hands the message to its target; a message for a target that is gone is dropped. A timer
+// message that carries a timer procedure in lParam calls that procedure instead.
 LResult dispatchMessage(const Message& message);
+// Hands a message straight to its target's window procedure, without the queue.
+LResult sendMessage(WindowHandle window, std::uint32_t message, WParam wParam = 0,
+                    LParam lParam = 0);
+
+// Called for WM_TIMER messages of timers set with a procedure: window, WM_TIMER, timer id,
+// tick count.
+using TimerProc = void (*)(WindowHandle window, std::uint32_t message, WParam id,
+                           std::uint32_t time);
 // Appends a message to the UI thread's queue. Safe from any thread.
 void postMessage(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
 // WM_QUIT (wParam the exit code) is taken once every message posted before it is gone.
@@ -72,5 +81,11 @@ void resetMessageQueue();
 using MessageSourceId = int;
 MessageSourceId addMessageSource(std::function<void()> poll);
 void removeMessageSource(MessageSourceId id);
+
+// A source asked only while the queue is empty, for messages that are made on demand rather
+// than posted (paint, timers): it fills `out` when it has one, and with `remove` takes it.
+using IdleSourceId = int;
+IdleSourceId addIdleMessageSource(std::function<bool(Message& out, bool remove)> make);
+void removeIdleMessageSource(IdleSourceId id);
 
 }  // namespace plat

@@ -1,0 +1,53 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "platform/ui_window.h"
+
+namespace plat {
+
+// One input event as the desktop reports it, before it becomes window messages. SDL's events
+// are turned into these; tests inject them directly.
+struct InputEvent {
+    enum class Kind {
+        MouseMove,
+        ButtonDown,
+        ButtonUp,
+        Wheel,
+        KeyDown,
+        KeyUp,
+        Text,
+        FocusGained,
+        FocusLost,
+        CloseRequested,
+    };
+    Kind kind = Kind::MouseMove;
+    WindowHandle window = 0;  // the top-level window
+    Point point;              // in the window's output pixels
+    int button = 0;           // 0 left, 1 right, 2 middle
+    int wheelNotches = 0;     // positive away from the user
+    int vk = 0;               // side-specific for Shift, Ctrl and Alt (VK_LSHIFT, ...)
+    int scanCode = 0;
+    bool repeat = false;
+    std::string text;  // UTF-8
+};
+
+// Turns one event into messages, as Windows would post them: mouse messages to the capture
+// window or the window under the pointer in client coordinates (the second press in the same
+// place within 500 ms as a double-click: down, up, double-click, up), the wheel to the focus
+// window in multiples of 120 with desktop coordinates, keys (generic VK_SHIFT, VK_CONTROL,
+// VK_MENU) and characters (CP949 bytes) to the focus window, WM_SYSKEYDOWN/UP while Alt is
+// held and for F10, activation and focus to top-level windows.
+void injectInput(const InputEvent& event);
+
+// Sees every key event first, with the side-specific key; true swallows it.
+using KeyFilter = std::function<bool(std::uint32_t message, int vk, bool altDown)>;
+void setKeyFilter(KeyFilter filter);
+
+// Whether a key (generic or side-specific) or mouse button (VK_LBUTTON, ...) is held.
+bool isKeyDown(int vk);
+// Forgets held keys and the last click: for tests.
+void resetInputState();
+
+}  // namespace plat

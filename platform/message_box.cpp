@@ -1,0 +1,38 @@
+#include "platform/message_box.h"
+
+#include <SDL.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/encoding.h"
+
+namespace plat {
+namespace {
+
+bool headless() {
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver()
+                                                          : std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr &&
+        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        return true;
+    }
+    return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
+}
+
+}  // namespace
+
+void showMessageBox(std::string_view cp949Text, std::string_view cp949Caption) {
+    std::string text = cp949ToUtf8(cp949Text);
+    std::string caption = cp949ToUtf8(cp949Caption);
+    if (!headless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
+                                                text.c_str(), nullptr) == 0) {
+        return;
+    }
+    std::fprintf(stderr, "%s\n", text.c_str());
+    std::fflush(stderr);
+}
+
+}  // namespace plat

@@ -1,0 +1,32 @@
+#pragma once
+// For the layer's own drawing code only: the SDL side of top-level windows.
+#include <cstdint>
+
+#include "platform/ui_window.h"
+
+struct SDL_Window;
+
+namespace plat {
+
+// Starts SDL's video (once) and the input source; false when there is no display.
+bool startSdlVideo();
+
+// The SDL window of a top-level window, or nullptr.
+SDL_Window* sdlWindow(const Window& topLevel);
+// The top-level window of an SDL window id, or nullptr.
+Window* windowFromSdlId(std::uint32_t id);
+
+// Where a picture of pictureWidth x pictureHeight is drawn inside an output of outputWidth x
+// outputHeight: as large as fits with its shape kept, centred. Drawing and mouse input use
+// the same rectangle.
+Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int pictureHeight);
+
+// The rectangle of a top-level window's SDL surface where its picture (its own size) goes.
+Rect pictureRectInOutput(const Window& topLevel);
+
+}  // namespace plat
+
+namespace plat {
+// The input code records which top-level window has the keyboard focus of the desktop.
+void setActiveWindow(Window* window);
+}  // namespace plat

@@ -1,0 +1,85 @@
+#pragma once
+#include <cstdint>
+
+namespace plat {
+
+// Virtual-key codes, mouse-key flags and activation states with the values the system's code
+// was written against.
+inline constexpr int VK_LBUTTON = 0x01;
+inline constexpr int VK_RBUTTON = 0x02;
+inline constexpr int VK_MBUTTON = 0x04;
+inline constexpr int VK_BACK = 0x08;
+inline constexpr int VK_TAB = 0x09;
+inline constexpr int VK_RETURN = 0x0D;
+inline constexpr int VK_SHIFT = 0x10;
+inline constexpr int VK_CONTROL = 0x11;
+inline constexpr int VK_MENU = 0x12;
+inline constexpr int VK_PAUSE = 0x13;
+inline constexpr int VK_CAPITAL = 0x14;
+inline constexpr int VK_HANGUL = 0x15;
+inline constexpr int VK_HANJA = 0x19;
+inline constexpr int VK_ESCAPE = 0x1B;
+inline constexpr int VK_SPACE = 0x20;
+inline constexpr int VK_PRIOR = 0x21;
+inline constexpr int VK_NEXT = 0x22;
+inline constexpr int VK_END = 0x23;
+inline constexpr int VK_HOME = 0x24;
+inline constexpr int VK_LEFT = 0x25;
+inline constexpr int VK_UP = 0x26;
+inline constexpr int VK_RIGHT = 0x27;
+inline constexpr int VK_DOWN = 0x28;
+inline constexpr int VK_SNAPSHOT = 0x2C;
+inline constexpr int VK_INSERT = 0x2D;
+inline constexpr int VK_DELETE = 0x2E;
+// '0'..'9' and 'A'..'Z' are their ASCII codes.
+inline constexpr int VK_LWIN = 0x5B;
+inline constexpr int VK_RWIN = 0x5C;
+inline constexpr int VK_APPS = 0x5D;
+inline constexpr int VK_NUMPAD0 = 0x60;
+inline constexpr int VK_MULTIPLY = 0x6A;
+inline constexpr int VK_ADD = 0x6B;
+inline constexpr int VK_SUBTRACT = 0x6D;
+inline constexpr int VK_DECIMAL = 0x6E;
+inline constexpr int VK_DIVIDE = 0x6F;
+inline constexpr int VK_F1 = 0x70;
+inline constexpr int VK_F4 = 0x73;
+inline constexpr int VK_F10 = 0x79;
+inline constexpr int VK_F12 = 0x7B;
+inline constexpr int VK_NUMLOCK = 0x90;
+inline constexpr int VK_SCROLL = 0x91;
+inline constexpr int VK_LSHIFT = 0xA0;
+inline constexpr int VK_RSHIFT = 0xA1;
+inline constexpr int VK_LCONTROL = 0xA2;
+inline constexpr int VK_RCONTROL = 0xA3;
+inline constexpr int VK_LMENU = 0xA4;
+inline constexpr int VK_RMENU = 0xA5;
+inline constexpr int VK_OEM_1 = 0xBA;       // ;:
+inline constexpr int VK_OEM_PLUS = 0xBB;    // =+
+inline constexpr int VK_OEM_COMMA = 0xBC;   // ,<
+inline constexpr int VK_OEM_MINUS = 0xBD;   // -_
+inline constexpr int VK_OEM_PERIOD = 0xBE;  // .>
+inline constexpr int VK_OEM_2 = 0xBF;       // /?
+inline constexpr int VK_OEM_3 = 0xC0;       // `~
+inline constexpr int VK_OEM_4 = 0xDB;       // [{
+inline constexpr int VK_OEM_5 = 0xDC;       // backslash |
+inline constexpr int VK_OEM_6 = 0xDD;       // ]}
+inline constexpr int VK_OEM_7 = 0xDE;       // '"
+
+// wParam flags of mouse messages.
+inline constexpr std::uint32_t MK_LBUTTON = 0x0001;
+inline constexpr std::uint32_t MK_RBUTTON = 0x0002;
+inline constexpr std::uint32_t MK_SHIFT = 0x0004;
+inline constexpr std::uint32_t MK_CONTROL = 0x0008;
+inline constexpr std::uint32_t MK_MBUTTON = 0x0010;
+
+// One notch of the mouse wheel.
+inline constexpr int WHEEL_DELTA = 120;
+
+// wParam of WM_ACTIVATE.
+inline constexpr std::uint32_t WA_INACTIVE = 0;
+inline constexpr std::uint32_t WA_ACTIVE = 1;
+
+// Bit 29 of a key message's lParam: Alt was held.
+inline constexpr std::uint32_t kKeyAltDownBit = 1u << 29;
+
+}  // namespace plat
