@@ -1,6 +1,7 @@
 #include "platform/clock.h"
 
 #include <chrono>
+#include <thread>
 #include <utility>
 
 namespace plat {
@@ -20,6 +21,10 @@ std::uint32_t tickCount() {
     auto ms = std::chrono::duration_cast<std::chrono::milliseconds>(
         std::chrono::steady_clock::now() - processStart);
     return static_cast<std::uint32_t>(ms.count());
+}
+
+void sleepMs(std::uint32_t ms) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(ms));
 }
 
 ScopedClockOverride::ScopedClockOverride(std::function<std::uint32_t()> clock)

@@ -13,6 +13,9 @@ inline std::uint32_t elapsed(std::uint32_t since, std::uint32_t now) {
     return now - since;
 }
 
+// Sleeps the calling thread (real time, whatever the clock override says).
+void sleepMs(std::uint32_t ms);
+
 // Replaces the clock while it lives: tests step time by hand.
 class ScopedClockOverride {
 public:

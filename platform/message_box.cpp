@@ -22,9 +22,22 @@ bool headless() {
     return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
+MessageBoxHandler& handler() {
+    static MessageBoxHandler h;
+    return h;
+}
+
 }  // namespace
 
+void setMessageBoxHandler(MessageBoxHandler h) {
+    handler() = std::move(h);
+}
+
 void showMessageBox(std::string_view cp949Text, std::string_view cp949Caption) {
+    if (handler()) {
+        handler()(cp949Text);
+        return;
+    }
     std::string text = cp949ToUtf8(cp949Text);
     std::string caption = cp949ToUtf8(cp949Caption);
     if (!headless() && SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, caption.c_str(),
