@@ -84,6 +84,8 @@ int CClientCore::OnFrame() {
     } else if (gScreenState == 3 && m_pLobby != nullptr) {
         m_pLobby->DrawWaitingRoom();
     }
+    // The screen's outline of a window drag is drawn over the window by the frame itself.
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsDragging()) m_pMainWnd->DrawDragFrame();
     if (gScreenState == 3 && m_pLobby != nullptr) m_pLobby->OnTick();
     m_bInFrame = false;
     return 0;
