@@ -24,7 +24,7 @@ bool Presenter::present(const Surface& frame, std::span<const Rect> rects) {
     clipped.reserve(rects.size());
     for (const Rect& r : rects) {
         const Rect c = intersect(r, frame.bounds());
-        if (c.empty()) continue;
+        if (isEmpty(c)) continue;
         clipped.push_back(c);
         const int bytes = frame.bytesPerPixel();
         for (int y = c.top; y < c.bottom; ++y) {

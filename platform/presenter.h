@@ -2,6 +2,7 @@
 #include <memory>
 #include <span>
 
+#include "platform/message_queue.h"
 #include "platform/surface.h"
 
 namespace plat {
@@ -31,5 +32,9 @@ private:
 
 // A presenter without a device: it only keeps the picture.
 std::unique_ptr<Presenter> createHeadlessPresenter();
+
+// A presenter that shows a width x height picture in the top-level window, scaled to fit it;
+// a headless one when the window has no desktop window (no display, or not top-level).
+std::unique_ptr<Presenter> createWindowPresenter(WindowHandle window, int width, int height);
 
 }  // namespace plat

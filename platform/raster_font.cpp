@@ -10,7 +10,7 @@ void FixedWidthRasterFont::drawLine(Surface& target, int x, int y, std::string_v
         if (cp949[i] == ' ') continue;
         const int left = x + static_cast<int>(i) * m_cellWidth;
         const Rect cell = intersect(area, {left, y, left + m_cellWidth - 1, y + m_lineHeight - 1});
-        if (!cell.empty()) fillRect(target, cell, pixel);
+        if (!isEmpty(cell)) fillRect(target, cell, pixel);
     }
 }
 

@@ -1,28 +1,25 @@
 #pragma once
+#include <algorithm>
+
+#include "platform/ui_window.h"
 
 namespace plat {
 
-// A rectangle in pixels, right and bottom exclusive, laid out as the system's code expects.
-struct Rect {
-    int left = 0;
-    int top = 0;
-    int right = 0;
-    int bottom = 0;
+// Rectangles are right and bottom exclusive.
+inline bool isEmpty(const Rect& r) {
+    return r.right <= r.left || r.bottom <= r.top;
+}
 
-    constexpr int width() const { return right - left; }
-    constexpr int height() const { return bottom - top; }
-    constexpr bool empty() const { return right <= left || bottom <= top; }
-    constexpr bool contains(const Rect& r) const {
-        return r.left >= left && r.top >= top && r.right <= right && r.bottom <= bottom;
-    }
-    constexpr bool operator==(const Rect&) const = default;
-};
+inline bool containsRect(const Rect& outer, const Rect& inner) {
+    return inner.left >= outer.left && inner.top >= outer.top && inner.right <= outer.right &&
+           inner.bottom <= outer.bottom;
+}
 
-// The common part of two rectangles; empty (all zero) when they do not meet.
-constexpr Rect intersect(const Rect& a, const Rect& b) {
-    Rect r{a.left > b.left ? a.left : b.left, a.top > b.top ? a.top : b.top,
-           a.right < b.right ? a.right : b.right, a.bottom < b.bottom ? a.bottom : b.bottom};
-    return r.empty() ? Rect{} : r;
+// The common part of two rectangles; all zero when they do not meet.
+inline Rect intersect(const Rect& a, const Rect& b) {
+    const Rect r{std::max(a.left, b.left), std::max(a.top, b.top), std::min(a.right, b.right),
+                 std::min(a.bottom, b.bottom)};
+    return isEmpty(r) ? Rect{} : r;
 }
 
 }  // namespace plat

@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "platform/sdl_window_access.h"
 #include "platform/trace.h"
 
 namespace plat {
@@ -57,6 +58,13 @@ std::unique_ptr<Presenter> createSdlPresenter(SDL_Window* window, int width, int
         return nullptr;
     }
     return std::make_unique<SdlPresenter>(renderer, ownsRenderer, texture);
+}
+
+std::unique_ptr<Presenter> createWindowPresenter(WindowHandle window, int width, int height) {
+    Window* w = Window::fromHandle(window);
+    SDL_Window* sdl = w != nullptr && w->isTopLevel() ? sdlWindow(*w) : nullptr;
+    std::unique_ptr<Presenter> presenter = createSdlPresenter(sdl, width, height);
+    return presenter ? std::move(presenter) : createHeadlessPresenter();
 }
 
 }  // namespace plat

@@ -1,5 +1,6 @@
 #include "platform/surface.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace plat {
@@ -62,18 +63,16 @@ void copyRow(std::uint8_t* d, const std::uint8_t* s, int n, int bytes, bool keye
         std::memcpy(d, s, static_cast<std::size_t>(n) * bytes);
         return;
     }
-    if (bytes == 4) {
-        for (int i = 0; i < n; ++i) {
-            std::uint32_t v;
-            std::memcpy(&v, s + i * 4, 4);
-            if ((v & mask) != key) std::memcpy(d + i * 4, &v, 4);
-        }
-        return;
-    }
+
     for (int i = 0; i < n; ++i) {
         const std::uint32_t v = load(s + i * bytes, bytes);
         if ((v & mask) != key) store(d + i * bytes, bytes, v);
     }
+}
+
+// Without branches, so that the compiler can do several pixels at once.
+void copyKeyed32(std::uint32_t* d, const std::uint32_t* s, int n, std::uint32_t key) {
+    for (int i = 0; i < n; ++i) d[i] = (s[i] & 0xFFFFFF) == key ? d[i] : s[i];
 }
 
 }  // namespace
@@ -88,7 +87,7 @@ bool Surface::create(int width, int height, int bitsPerPixel) {
     m_bitsPerPixel = bitsPerPixel;
     m_bytesPerPixel = bytes;
     m_pitch = (width * bytes + 3) & ~3;
-    m_pixels.assign(static_cast<std::size_t>(m_pitch) * height, 0);
+    m_pixels.assign(static_cast<std::size_t>(m_pitch / 4) * height, 0);
     return true;
 }
 
@@ -151,12 +150,12 @@ std::uint32_t pixelToRgb(std::uint32_t pixel, int bitsPerPixel) {
 }
 
 bool fillRect(Surface& dst, const Rect& rect, std::uint32_t pixel) {
-    if (!dst.valid() || rect.empty() || !dst.bounds().contains(rect)) return false;
+    if (!dst.valid() || isEmpty(rect) || !containsRect(dst.bounds(), rect)) return false;
     const int bytes = dst.bytesPerPixel();
     for (int y = rect.top; y < rect.bottom; ++y) {
         std::uint8_t* d = dst.row(y) + rect.left * bytes;
         if (bytes == 4) {
-            for (int x = 0; x < rect.width(); ++x) std::memcpy(d + x * 4, &pixel, 4);
+            std::fill_n(dst.row32(y) + rect.left, rect.width(), pixel);
         } else {
             for (int x = 0; x < rect.width(); ++x) store(d + x * bytes, bytes, pixel);
         }
@@ -166,9 +165,10 @@ bool fillRect(Surface& dst, const Rect& rect, std::uint32_t pixel) {
 
 bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect,
               bool useSourceKey) {
-    if (!sameFormat(dst, src) || srcRect.empty() || !src.bounds().contains(srcRect)) return false;
+    if (!sameFormat(dst, src) || isEmpty(srcRect) || !containsRect(src.bounds(), srcRect))
+        return false;
     const Rect dstRect{x, y, x + srcRect.width(), y + srcRect.height()};
-    if (!dst.bounds().contains(dstRect)) return false;
+    if (!containsRect(dst.bounds(), dstRect)) return false;
     const int bytes = dst.bytesPerPixel();
     const std::uint32_t mask = colorBits(dst.bitsPerPixel());
     const bool keyed = useSourceKey && src.hasColorKey();
@@ -182,7 +182,12 @@ bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
         if (&dst == &src && !keyed) {
             std::memmove(d, s, static_cast<std::size_t>(srcRect.width()) * bytes);
         } else {
-            copyRow(d, s, srcRect.width(), bytes, keyed, key, mask);
+            if (keyed && bytes == 4) {
+                copyKeyed32(dst.row32(y + r) + x, src.row32(srcRect.top + r) + srcRect.left,
+                            srcRect.width(), key);
+            } else {
+                copyRow(d, s, srcRect.width(), bytes, keyed, key, mask);
+            }
         }
     }
     return true;
@@ -190,8 +195,9 @@ bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRec
 
 bool blitStretch(Surface& dst, const Rect& dstRect, const Surface& src, const Rect& srcRect,
                  bool useSourceKey) {
-    if (!sameFormat(dst, src) || srcRect.empty() || dstRect.empty() ||
-        !src.bounds().contains(srcRect) || !dst.bounds().contains(dstRect) || &dst == &src) {
+    if (!sameFormat(dst, src) || isEmpty(srcRect) || isEmpty(dstRect) ||
+        !containsRect(src.bounds(), srcRect) || !containsRect(dst.bounds(), dstRect) ||
+        &dst == &src) {
         return false;
     }
     if (dstRect.width() == srcRect.width() && dstRect.height() == srcRect.height()) {

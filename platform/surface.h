@@ -24,9 +24,14 @@ public:
     int bytesPerPixel() const { return m_bytesPerPixel; }
     Rect bounds() const { return {0, 0, m_width, m_height}; }
 
-    std::uint8_t* row(int y) { return m_pixels.data() + static_cast<std::size_t>(y) * m_pitch; }
-    const std::uint8_t* row(int y) const {
-        return m_pixels.data() + static_cast<std::size_t>(y) * m_pitch;
+    std::uint8_t* row(int y) { return bytes() + static_cast<std::size_t>(y) * m_pitch; }
+    const std::uint8_t* row(int y) const { return bytes() + static_cast<std::size_t>(y) * m_pitch; }
+    // A row of a 32-bit surface as pixels.
+    std::uint32_t* row32(int y) {
+        return m_pixels.data() + static_cast<std::size_t>(y) * (m_pitch / 4);
+    }
+    const std::uint32_t* row32(int y) const {
+        return m_pixels.data() + static_cast<std::size_t>(y) * (m_pitch / 4);
     }
     std::uint32_t pixel(int x, int y) const;
     void setPixel(int x, int y, std::uint32_t value);
@@ -41,7 +46,14 @@ public:
     std::uint32_t colorKey() const { return m_colorKey; }
 
 private:
-    std::vector<std::uint8_t> m_pixels;
+    std::uint8_t* bytes() { return reinterpret_cast<std::uint8_t*>(m_pixels.data()); }
+    const std::uint8_t* bytes() const {
+        return reinterpret_cast<const std::uint8_t*>(m_pixels.data());
+    }
+
+    // Words, so that 32-bit pixels are read and written as what they are; rows are padded to
+    // four bytes.
+    std::vector<std::uint32_t> m_pixels;
     int m_width = 0;
     int m_height = 0;
     int m_pitch = 0;

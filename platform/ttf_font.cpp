@@ -3,6 +3,7 @@
 #include <SDL_ttf.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <unordered_map>
@@ -112,13 +113,23 @@ public:
         int pen = x;
         forEachChar(cp949, [&](std::uint16_t code) {
             const Glyph& g = glyph(code);
-            for (int gy = 0; gy < g.height; ++gy) {
+            // Glyphs of the Hangul face stay inside the line's cell.
+            const int first = std::max(0, -g.top), last = std::min(g.height, m_cellHeight - g.top);
+            for (int gy = first; gy < last; ++gy) {
                 const int ty = y + g.top + gy;
                 if (ty < area.top || ty >= area.bottom) continue;
                 const std::uint8_t* m = g.mask.data() + static_cast<std::size_t>(gy) * g.width;
-                for (int gx = 0; gx < g.width; ++gx) {
-                    const int tx = pen + gx;
-                    if (m[gx] && tx >= area.left && tx < area.right) target.setPixel(tx, ty, pixel);
+                const int from = std::max(0, area.left - pen);
+                const int to = std::min(g.width, area.right - pen);
+                if (target.bytesPerPixel() == 4) {
+                    std::uint32_t* row = target.row32(ty);
+                    for (int gx = from; gx < to; ++gx) {
+                        if (m[gx]) row[pen + gx] = pixel;
+                    }
+                } else {
+                    for (int gx = from; gx < to; ++gx) {
+                        if (m[gx]) target.setPixel(pen + gx, ty, pixel);
+                    }
                 }
             }
             pen += g.advance;

@@ -1,6 +1,7 @@
 #include "assets/writers/image_writers.h"
 
 #include <algorithm>
+#include <cstring>
 #include <fstream>
 
 namespace {
@@ -82,8 +83,9 @@ std::vector<std::uint8_t> EncodeBmp(const AssetCanvas& canvas, int bitsPerPixel,
 
 std::vector<std::uint8_t> EncodeContainer(const char tag[4],
                                           std::span<const std::uint8_t> payload) {
-    std::vector<std::uint8_t> out(tag, tag + 4);
-    out.insert(out.end(), payload.begin(), payload.end());
+    std::vector<std::uint8_t> out(4 + payload.size());
+    std::memcpy(out.data(), tag, 4);
+    if (!payload.empty()) std::memcpy(out.data() + 4, payload.data(), payload.size());
     return out;
 }
 

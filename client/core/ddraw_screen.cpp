@@ -1,5 +1,6 @@
 #include "core/ddraw_screen.h"
 
+#include "platform/message_box.h"
 #include "platform/trace.h"
 
 CDDrawScreen* gDDrawScreen = nullptr;
@@ -45,9 +46,11 @@ plat::HRESULT CDDrawScreen::SetMode(plat::WindowHandle window, int windowed, int
     auto backBuffer = std::make_unique<plat::Surface>();
     if (!backBuffer->create(width, height, bitsPerPixel == 0 ? 32 : bitsPerPixel)) {
         plat::trace("display: no %dx%d back buffer", width, height);
+        // Full screen without a back buffer is a failure too: the client cannot run on it.
+        if (m_bFullScreen) plat::showMessageBox("You can't run with your graphic card.");
         return plat::E_FAIL;
     }
-    if (!m_pPresenter) m_pPresenter = plat::createHeadlessPresenter();
+    if (!m_pPresenter) m_pPresenter = plat::createWindowPresenter(window, width, height);
     m_pBackBuffer = std::move(backBuffer);
     m_nWidth = width;
     m_nHeight = height;

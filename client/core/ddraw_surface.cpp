@@ -27,7 +27,8 @@ plat::HRESULT CDDrawSurface::DrawBitmap(const CBitmapImage& bitmap, int x, int y
     if (width == 0) width = bitmap.width;
     if (height == 0) height = bitmap.height;
     const plat::Rect part{x, y, x + width, y + height};
-    if (part.empty() || !plat::Rect{0, 0, bitmap.width, bitmap.height}.contains(part) ||
+    if (plat::isEmpty(part) ||
+        !plat::containsRect(plat::Rect{0, 0, bitmap.width, bitmap.height}, part) ||
         bitmap.pixels.size() != static_cast<std::size_t>(bitmap.width) * bitmap.height) {
         return plat::E_INVALIDARG;
     }

@@ -14,7 +14,7 @@ constexpr int kBlock = CImageManager::TEXTURE_SIZE;
 constexpr int kBankSide = 4 * kBlock;
 
 bool validBankRect(const plat::Rect& r) {
-    return !r.empty() && plat::Rect{0, 0, kBankSide, kBankSide}.contains(r);
+    return !plat::isEmpty(r) && plat::containsRect(plat::Rect{0, 0, kBankSide, kBankSide}, r);
 }
 
 // One block of a tile: its rectangle in block coordinates, its texture and its offset from the
@@ -30,7 +30,7 @@ struct Piece {
 template <typename Fn>
 void forEachPiece(const plat::Rect& bankRect, int bank, int perColumn, Fn&& fn) {
     const plat::Rect r = plat::intersect(bankRect, {0, 0, kBankSide, kBankSide});
-    if (r.empty()) return;
+    if (plat::isEmpty(r)) return;
     for (int row = r.top / kBlock; row <= (r.bottom - 1) / kBlock; ++row) {
         for (int col = r.left / kBlock; col <= (r.right - 1) / kBlock; ++col) {
             const plat::Rect block{col * kBlock, row * kBlock, (col + 1) * kBlock,
@@ -74,7 +74,7 @@ bool clipPiece(int& X, int& Y, plat::Rect& src, int maxRight, int maxBottom) {
         src.top -= Y;
         Y = 0;
     }
-    return !src.empty();
+    return !plat::isEmpty(src);
 }
 
 }  // namespace

@@ -86,13 +86,21 @@ constexpr std::uint32_t keyMask() {
     return Layout<Bpp>::bytes == 2 ? 0xFFFFu : 0xFFFFFFu;
 }
 
+// c + (s - c) * a / 256 rounded down is (c * (256 - a) + s * a) / 256, with no negative
+// part: channels 8 bits apart can then be blended in one multiplication.
 int blendChannel(int c, int s, int a) {
-    return c + (((s - c) * a) >> 8);
+    return (c * (256 - a) + s * a) >> 8;
 }
 
 template <int Bpp>
 std::uint32_t blendPixel(std::uint32_t d, std::uint32_t s, int a) {
     using L = Layout<Bpp>;
+    if constexpr (L::bytes >= 3) {
+        const auto ua = static_cast<std::uint32_t>(a), ub = 256 - ua;
+        const std::uint32_t rb = ((d & 0xFF00FF) * ub + (s & 0xFF00FF) * ua) >> 8;
+        const std::uint32_t g = ((d & 0xFF00) * ub + (s & 0xFF00) * ua) >> 8;
+        return (rb & 0xFF00FF) | (g & 0xFF00);
+    }
     constexpr std::uint32_t rM = (1u << L::rBits) - 1, gM = (1u << L::gBits) - 1,
                             bM = (1u << L::bBits) - 1;
     const int r = blendChannel(static_cast<int>((d >> L::rPos) & rM),
@@ -118,6 +126,24 @@ void forEachPixel(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, 
     if (!inside(src, left, top, right, bottom) || !inside(dst, x, y, x + w, y + h)) return;
     constexpr int bytes = Layout<Bpp>::bytes;
     const std::uint32_t k = key & keyMask<Bpp>();
+    if constexpr (bytes == 4) {
+        // Whole words without branches: the compiler can blend several pixels at once.
+        for (int row = 0; row < h; ++row) {
+            const std::uint8_t* s =
+                src.bits + static_cast<std::ptrdiff_t>(top + row) * src.pitch + left * 4;
+            std::uint8_t* d = dst.bits + static_cast<std::ptrdiff_t>(y + row) * dst.pitch + x * 4;
+            for (int col = 0; col < w; ++col) {
+                std::uint32_t sv, dv;
+                std::memcpy(&sv, s + col * 4, 4);
+                std::memcpy(&dv, d + col * 4, 4);
+                const std::uint32_t out =
+                    (dv & 0xFF000000) | (op(dv, sv, left + col, top + row) & 0xFFFFFF);
+                const std::uint32_t v = (sv & 0xFFFFFF) == k ? dv : out;
+                std::memcpy(d + col * 4, &v, 4);
+            }
+        }
+        return;
+    }
     for (int row = 0; row < h; ++row) {
         const std::uint8_t* s =
             src.bits + static_cast<std::ptrdiff_t>(top + row) * src.pitch + left * bytes;

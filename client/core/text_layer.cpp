@@ -54,8 +54,8 @@ plat::Rect styled(const plat::Rect& r, int style) {
 }
 
 plat::Rect unite(const plat::Rect& a, const plat::Rect& b) {
-    if (a.empty()) return b;
-    if (b.empty()) return a;
+    if (plat::isEmpty(a)) return b;
+    if (plat::isEmpty(b)) return a;
     return {std::min(a.left, b.left), std::min(a.top, b.top), std::max(a.right, b.right),
             std::max(a.bottom, b.bottom)};
 }
@@ -210,7 +210,7 @@ void CTextLayer::DrawTexts() {
     plat::Surface* surface = m_Surface.GetSurface();
     if (m_nCount == 0 || surface == nullptr) return;
     // Only what the last texts covered is not yet the key colour.
-    if (!m_InkBounds.empty()) plat::fillRect(*surface, m_InkBounds, surface->colorKey());
+    if (!plat::isEmpty(m_InkBounds)) plat::fillRect(*surface, m_InkBounds, surface->colorKey());
     m_InkBounds = {};
     for (int i = 0; i < m_nCount; ++i) DrawItem((*m_pItems)[i]);
 }
@@ -247,10 +247,10 @@ void CTextLayer::DrawItem(TextItem& item) {
 void CTextLayer::BlitToBackBuffer() {
     plat::Surface* back = m_pDisplay ? m_pDisplay->GetBackBuffer() : nullptr;
     const plat::Surface* surface = m_Surface.GetSurface();
-    if (back == nullptr || surface == nullptr || m_InkBounds.empty()) return;
+    if (back == nullptr || surface == nullptr || plat::isEmpty(m_InkBounds)) return;
     // The rest of the surface is the key colour, so only the inked part is laid over.
     const plat::Rect part = plat::intersect(m_InkBounds, back->bounds());
-    if (!part.empty()) plat::blitFast(*back, part.left, part.top, *surface, part, true);
+    if (!plat::isEmpty(part)) plat::blitFast(*back, part.left, part.top, *surface, part, true);
 }
 
 void CTextLayer::DeleteFonts() {
