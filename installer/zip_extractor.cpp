@@ -1,0 +1,195 @@
+#include "installer/zip_extractor.h"
+
+#include <algorithm>
+#include <ctime>
+#include <system_error>
+
+#include "installer/atomic_file.h"
+#include "installer/folder_tree.h"
+#include "installer/installer_messages.h"
+#include "installer/posted_text.h"
+#include "installer/safe_path.h"
+#include "platform/trace.h"
+
+namespace {
+
+constexpr size_t kBlockSize = 2048;
+// Names that did not fit the 260-byte path buffers of the archives' first readers.
+constexpr size_t kMaxNameLength = 259;
+constexpr std::uint32_t kFolderAttribute = 0x10;
+constexpr std::uint32_t kUnixHost = 3;
+constexpr std::uint32_t kFileTypeMask = 0170000;
+constexpr std::uint32_t kSymbolicLink = 0120000;
+
+std::uint32_t UnixMode(const ZipEntryInfo& info) {
+    return (info.versionMadeBy >> 8) == kUnixHost ? info.externalAttributes >> 16 : 0;
+}
+
+// The name the entry is written under: the file name alone when paths are stripped.
+std::string TargetName(const ZipEntryInfo& info, bool stripPaths) {
+    if (!stripPaths || info.folder) return info.name;
+    const size_t slash = info.name.rfind('/');
+    return slash == std::string::npos ? info.name : info.name.substr(slash + 1);
+}
+
+bool IsSafeEntry(const ZipEntryInfo& info, bool stripPaths) {
+    if (info.name.size() > kMaxNameLength) return false;
+    if ((UnixMode(info) & kFileTypeMask) == kSymbolicLink) return false;
+    const std::string name = TargetName(info, stripPaths);
+    return info.folder ? IsSafeRelativePath(name) : IsSafeRelativePath(name) && name.back() != '/';
+}
+
+}  // namespace
+
+CZipExtractor::CZipExtractor(const std::filesystem::path& archive, plat::WindowHandle noticeWnd)
+    : m_hNoticeWnd(noticeWnd) {
+    Open(archive);
+}
+
+bool CZipExtractor::Open(const std::filesystem::path& archive) {
+    Close();
+    if (archive.empty()) return false;
+    std::error_code error;
+    const std::filesystem::path full = std::filesystem::absolute(archive, error);
+    if (error || !m_Archive.open(full)) return false;
+    m_OutputFolder = full.parent_path();
+    return true;
+}
+
+bool CZipExtractor::Close() {
+    m_OutputFolder.clear();
+    return m_Archive.close();
+}
+
+bool CZipExtractor::ExtractAll(bool stripPaths) {
+    return m_Archive.isOpen() && ExtractAllTo(m_OutputFolder, stripPaths);
+}
+
+bool CZipExtractor::ExtractAllTo(const std::filesystem::path& folder, bool stripPaths) {
+    if (!m_Archive.isOpen() || folder.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(folder, error);
+    if (!std::filesystem::is_directory(folder, error)) return false;
+    if (GetEntryCount() == 0 || !GotoFirstEntry()) return false;
+    if (!AllEntriesSafe(stripPaths)) {
+        plat::trace("archive refused: an entry is unreadable or would land outside %s",
+                    folder.c_str());
+        return false;
+    }
+    if (!GotoFirstEntry()) return false;
+    do {
+        ZipEntryInfo info;
+        if (m_hNoticeWnd != 0 && GetEntryInfo(info)) {
+            PostTextMessage(m_hNoticeWnd, WM_UNZIP_ENTRY, reinterpret_cast<plat::WParam>(this),
+                            info.name);
+        }
+        if (!ExtractEntry(folder, stripPaths)) return false;
+    } while (GotoNextEntry());
+    return true;
+}
+
+bool CZipExtractor::AllEntriesSafe(bool stripPaths) {
+    std::uint64_t seen = 0;
+    do {
+        ZipEntryInfo info;
+        if (!GetEntryInfo(info) || !IsSafeEntry(info, stripPaths)) return false;
+        ++seen;
+    } while (GotoNextEntry());
+    // A directory that ends before its count is damaged, not complete.
+    return seen == GetEntryCount();
+}
+
+std::uint64_t CZipExtractor::GetEntryCount() {
+    return m_Archive.entryCount();
+}
+bool CZipExtractor::GotoFirstEntry() {
+    return m_Archive.gotoFirstEntry();
+}
+bool CZipExtractor::GotoNextEntry() {
+    return m_Archive.gotoNextEntry();
+}
+
+bool CZipExtractor::GetEntryInfo(ZipEntryInfo& info) {
+    info = ZipEntryInfo{};
+    plat::ZipEntryStat stat;
+    if (!m_Archive.currentEntry(stat)) return false;
+    info.name = std::move(stat.name);
+    std::replace(info.name.begin(), info.name.end(), '\\', '/');
+    info.comment = std::move(stat.comment);
+    info.versionMadeBy = stat.versionMadeBy;
+    info.versionNeeded = stat.versionNeeded;
+    info.generalFlag = stat.flag;
+    info.compressionMethod = stat.compressionMethod;
+    info.dosDateTime = stat.dosDate;
+    info.crc = stat.crc;
+    info.packedSize = stat.compressedSize;
+    info.unpackedSize = stat.uncompressedSize;
+    info.internalAttributes = stat.internalAttributes;
+    info.externalAttributes = stat.externalAttributes;
+    // Archives made on Unix mark folders by the trailing "/" alone.
+    info.folder = (info.externalAttributes & kFolderAttribute) != 0 ||
+                  (!info.name.empty() && info.name.back() == '/');
+    return true;
+}
+
+bool CZipExtractor::ExtractEntry(const std::filesystem::path& folder, bool stripPaths) {
+    const std::filesystem::path& target = folder.empty() ? m_OutputFolder : folder;
+    if (!m_Archive.isOpen() || target.empty()) return false;
+    std::error_code error;
+    std::filesystem::create_directories(target, error);
+    ZipEntryInfo info;
+    if (!std::filesystem::is_directory(target, error) || !GetEntryInfo(info)) return false;
+    if (!IsSafeEntry(info, stripPaths)) {
+        plat::trace("archive entry refused: unsafe name");
+        return false;
+    }
+    const std::string name = TargetName(info, stripPaths);
+    if (info.folder) return CreateFolderPath(target, name);
+    const size_t slash = name.rfind('/');
+    if (slash != std::string::npos && !CreateFolderPath(target, name.substr(0, slash))) {
+        return false;
+    }
+    return ExtractFile(target, info, name);
+}
+
+bool CZipExtractor::ExtractFile(const std::filesystem::path& folder, const ZipEntryInfo& info,
+                                const std::string& name) {
+    AtomicFile file;
+    if (!file.Create(folder / name)) return false;
+    if (!m_Archive.openEntry()) return false;
+    char block[kBlockSize];
+    int read = 0;
+    while ((read = m_Archive.readEntry(block, sizeof block)) > 0) {
+        if (!file.Write(block, static_cast<size_t>(read))) break;
+    }
+    // The checksum is compared only when the whole entry has been read.
+    const bool complete = read == 0 && m_Archive.closeEntry();
+    if (!complete || !file.Close()) return false;
+    if (const std::uint32_t mode = UnixMode(info) & 0777; mode != 0) {
+        std::error_code error;
+        std::filesystem::permissions(file.TempPath(), static_cast<std::filesystem::perms>(mode),
+                                     error);
+    }
+    SetFileTimeFromDosTime(file.TempPath(), info.dosDateTime);
+    return file.Commit();
+}
+
+bool SetFileTimeFromDosTime(const std::filesystem::path& path, std::uint32_t dosDateTime) {
+    const std::uint32_t date = dosDateTime >> 16;
+    const std::uint32_t time = dosDateTime & 0xFFFF;
+    std::tm local{};
+    local.tm_year = static_cast<int>((date >> 9) & 0x7F) + 80;
+    local.tm_mon = static_cast<int>((date >> 5) & 0x0F) - 1;
+    local.tm_mday = static_cast<int>(date & 0x1F);
+    local.tm_hour = static_cast<int>((time >> 11) & 0x1F);
+    local.tm_min = static_cast<int>((time >> 5) & 0x3F);
+    local.tm_sec = static_cast<int>(time & 0x1F) * 2;
+    local.tm_isdst = -1;
+    const std::time_t seconds = std::mktime(&local);
+    if (seconds == static_cast<std::time_t>(-1)) return false;
+    std::error_code error;
+    std::filesystem::last_write_time(
+        path, std::chrono::file_clock::from_sys(std::chrono::system_clock::from_time_t(seconds)),
+        error);
+    return !error;
+}

@@ -1,0 +1,63 @@
+#pragma once
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+#include "platform/message_queue.h"
+#include "platform/zip_reader.h"
+
+// One entry of an archive, as CZipExtractor::GetEntryInfo reads it.
+struct ZipEntryInfo {
+    // The entry's path with "/" between folders; a "\" of an archive made on Windows counts
+    // as "/" too.
+    std::string name;
+    std::string comment;
+    std::uint32_t versionMadeBy = 0;
+    std::uint32_t versionNeeded = 0;
+    std::uint32_t generalFlag = 0;
+    std::uint32_t compressionMethod = 0;
+    std::uint32_t dosDateTime = 0;  // DOS date in the high 16 bits, time in the low 16 bits
+    std::uint32_t crc = 0;
+    std::uint64_t packedSize = 0;
+    std::uint64_t unpackedSize = 0;
+    std::uint32_t internalAttributes = 0;
+    std::uint32_t externalAttributes = 0;
+    bool folder = false;
+};
+
+// Unpacks every entry of one zip archive into a folder with its folders, Unix mode bits and
+// time stamps, announcing each entry to a window with WM_UNZIP_ENTRY. An archive any of whose
+// entries would land outside the folder (absolute names, "..", drive forms, control bytes,
+// symbolic links, over-long names) is refused whole, before anything is written.
+class CZipExtractor {
+public:
+    explicit CZipExtractor(const std::filesystem::path& archive, plat::WindowHandle noticeWnd = 0);
+
+    // The output folder becomes the archive's own folder.
+    bool Open(const std::filesystem::path& archive);
+    bool Close();
+    bool ExtractAll(bool stripPaths);
+    bool ExtractAllTo(const std::filesystem::path& folder, bool stripPaths);
+
+    std::uint64_t GetEntryCount();
+    bool GotoFirstEntry();
+    bool GotoNextEntry();
+    bool GetEntryInfo(ZipEntryInfo& info);
+    // The current entry; an empty folder means the output folder.
+    bool ExtractEntry(const std::filesystem::path& folder, bool stripPaths);
+
+    const std::filesystem::path& OutputFolder() const { return m_OutputFolder; }
+
+private:
+    bool AllEntriesSafe(bool stripPaths);
+    bool ExtractFile(const std::filesystem::path& folder, const ZipEntryInfo& info,
+                     const std::string& name);
+
+    plat::ZipReader m_Archive;
+    std::filesystem::path m_OutputFolder;
+    plat::WindowHandle m_hNoticeWnd;
+};
+
+// Sets a file's modification time from a DOS date and time read as local time; the access
+// time is kept.
+bool SetFileTimeFromDosTime(const std::filesystem::path& path, std::uint32_t dosDateTime);
