@@ -244,7 +244,7 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
     m_changed = false;
     m_drawnBlink = hasFocus() ? static_cast<int>((nowMs / kBlinkMs) % 2) : -1;
     const Rect box = intersect(m_rect, target.bounds());
-    if (box.empty()) return;
+    if (isEmpty(box)) return;
     const int bpp = target.bitsPerPixel();
     fillRect(target, box, rgbToPixel(colorRefToRgb(m_backColor), bpp));
     const RasterFont* f = font();
@@ -281,7 +281,7 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
         // Selection and composition never exist together: composing replaces the selection.
         const Rect sel =
             intersect(clip, {x + widthTo(lo), y, x + widthTo(hi), y + f->lineHeight()});
-        if (!sel.empty()) {
+        if (!isEmpty(sel)) {
             fillRect(target, sel, rgbToPixel(kSelectionBack, bpp));
             f->drawLine(target, x, y, line, rgbToPixel(kSelectionText, bpp), sel);
         }
@@ -289,12 +289,12 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
     if (!composition.empty()) {
         const Rect underline = intersect(clip, {x + widthTo(caretShown), y + f->lineHeight() - 1,
                                                 x + caretX, y + f->lineHeight()});
-        if (!underline.empty())
+        if (!isEmpty(underline))
             fillRect(target, underline, rgbToPixel(colorRefToRgb(m_textColor), bpp));
     }
     if (m_drawnBlink == 0) {
         const Rect caret = intersect(clip, {x + caretX, y, x + caretX + 1, y + f->lineHeight()});
-        if (!caret.empty()) fillRect(target, caret, rgbToPixel(colorRefToRgb(m_textColor), bpp));
+        if (!isEmpty(caret)) fillRect(target, caret, rgbToPixel(colorRefToRgb(m_textColor), bpp));
     }
 }
 
@@ -331,7 +331,7 @@ void drawEditOverlays(std::uint32_t sdlWindowId, Surface& shown, std::vector<Rec
     for (EditControl* c : EditControl::visibleControls(sdlWindowId)) {
         c->draw(shown, nowMs);
         const Rect r = intersect(c->rect(), shown.bounds());
-        if (!r.empty()) rects.push_back(r);
+        if (!isEmpty(r)) rects.push_back(r);
     }
 }
 

@@ -256,7 +256,7 @@ Window& Window::windowAt(Point clientPoint) {
     // The last child is on top: search from the end.
     for (auto it = m_children.rbegin(); it != m_children.rend(); ++it) {
         Window* child = *it;
-        if (!child->m_visible || !child->m_enabled || !contains(child->m_rect, clientPoint)) {
+        if (!child->m_visible || !child->m_enabled || !child->m_rect.contains(clientPoint)) {
             continue;
         }
         return child->windowAt(

@@ -3,7 +3,6 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/rect.h"
 #include "platform/window.h"
 
 namespace plat {
@@ -14,9 +13,18 @@ struct Point {
     friend bool operator==(const Point&, const Point&) = default;
 };
 
-inline bool contains(const Rect& r, Point p) {
-    return p.x >= r.left && p.x < r.right && p.y >= r.top && p.y < r.bottom;
-}
+struct Rect {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    int width() const { return right - left; }
+    int height() const { return bottom - top; }
+    bool contains(Point p) const {
+        return p.x >= left && p.x < right && p.y >= top && p.y < bottom;
+    }
+    friend bool operator==(const Rect&, const Rect&) = default;
+};
 
 // lParam of mouse messages: x in the low word, y in the high word, both signed 16-bit.
 inline LParam makePointLParam(Point p) {

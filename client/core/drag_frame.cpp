@@ -41,7 +41,7 @@ std::vector<plat::Rect> StripGaps(const plat::Rect& strip, const plat::Rect* rec
     std::vector<plat::Rect> cuts;
     for (int i = 0; i < count; ++i) {
         const plat::Rect cut = plat::intersect(strip, rects[i]);
-        if (!cut.empty()) cuts.push_back(cut);
+        if (!plat::isEmpty(cut)) cuts.push_back(cut);
     }
     if (cuts.empty()) return {strip};
     // Along the strip: top and bottom of a vertical one, left and right of a horizontal one.
