@@ -58,8 +58,11 @@ int CUIEdit::OnDraw(int, int) {
     control.getText(m_szText, kCacheSize);
     // The text layer may have been made anew since the font was taken.
     control.setFont(GetTextFont(m_nFontSize, m_bBold));
-    // The box is drawn over the presented picture, so a change must bring a present.
-    if (control.needsRepaint(plat::tickCount()) && gDDrawScreen) gDDrawScreen->ForceRedraw(1);
+    // The box is drawn over the presented picture: a change dirties its rectangle, so that
+    // the frame is presented there and the box drawn again.
+    if (control.needsRepaint(plat::tickCount()) && gDDrawScreen) {
+        gDDrawScreen->GetOptiDraw().AddDirtyRect(Rect());
+    }
     return 0;
 }
 

@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "display_fixture.h"
 #include "widget_fakes.h"
 
 namespace {
@@ -41,6 +42,25 @@ TEST(CBitmapPanelTest, MissingResourceLeavesNoBitmapAndNamesAreCut) {
     EXPECT_FALSE(panel.LoadBitmapRes(999999, name.c_str()));
     EXPECT_FALSE(panel.HasBitmap());
     EXPECT_EQ(std::strlen(panel.GetName()), 31u);
+}
+
+TEST(CBitmapPanelTest, DrawsItsResourceStretchedOverItsRectangle) {
+    HeadlessDisplay display;
+    CBitmapPanel panel(nullptr, 15045, 100, 200, 44, 70);  // half the bitmap's size
+    ASSERT_TRUE(panel.LoadBitmapRes(485, "me"));
+    EXPECT_STREQ(panel.GetName(), "me");
+    panel.Draw();  // hidden: nothing
+    EXPECT_TRUE(display.screen.GetCommands().empty());
+    panel.SetVisible(true);
+    panel.Draw();
+    ASSERT_EQ(display.screen.GetCommands().size(), 1u);
+    const DrawCommand& blt = display.screen.GetCommands()[0];
+    EXPECT_EQ(blt.command, DRAWCMD_BLT);
+    EXPECT_EQ(blt.dest, (plat::Rect{100, 200, 144, 270}));
+    display.screen.GetOptiDraw().AddDirtyRect({0, 0, 1024, 768});
+    display.EndFrame();
+    EXPECT_EQ(display.ShownRgb(100, 200), 0x101010u);  // the picture's frame
+    EXPECT_NE(display.ShownRgb(120, 220), 0u);
 }
 
 }  // namespace

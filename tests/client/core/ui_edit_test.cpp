@@ -5,6 +5,7 @@
 #include <cstring>
 #include <string>
 
+#include "display_fixture.h"
 #include "widget_fakes.h"
 
 namespace {
@@ -88,6 +89,23 @@ TEST(CUIEditTest, ColoursGoToTheControl) {
     edit.SetTextColor(0x00445566);
     EXPECT_EQ(edit.Edit().Control().backColor(), 0x00112233u);
     EXPECT_EQ(edit.Edit().Control().textColor(), 0x00445566u);
+}
+
+TEST(CUIEditTest, BoxIsDrawnOverThePresentedFrameWhenItChanges) {
+    HeadlessDisplay display;
+    CUIEdit edit(nullptr, 1, 100, 700, 200, 20, 50, 1);
+    edit.SetBkColor(0x000000FF);  // red, as COLORREF
+    edit.Show(true);
+    edit.Draw();
+    display.EndFrame();
+    EXPECT_EQ(display.ShownRgb(101, 701), 0xFF0000u);
+    EXPECT_EQ(display.ShownRgb(99, 701), 0u);
+    edit.Draw();  // unchanged: nothing to present
+    EXPECT_TRUE(display.screen.GetOptiDraw().GetDirtyRects().empty());
+    edit.Edit().Control().textInput("x");
+    edit.Draw();
+    ASSERT_EQ(display.screen.GetOptiDraw().GetDirtyRects().size(), 1u);
+    EXPECT_EQ(display.screen.GetOptiDraw().GetDirtyRects()[0], edit.Rect());
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "core/image_button.h"
+#include "display_fixture.h"
 #include "list_fixture.h"
 
 namespace {
@@ -234,6 +235,21 @@ TEST(CUIListViewTest, SelectedRowColoursAndMoneySplit) {
         EXPECT_EQ(f.globals.texts.texts[2].color, c.plainColor);
         EXPECT_EQ(f.globals.texts.texts[2].y, 20);
     }
+}
+
+TEST(CUIListViewTest, SelectedRowIsFilledAcrossTheList) {
+    HeadlessDisplay display;
+    ListFixture f;
+    f.AddRows(3);
+    f.list->SetSelectedRow(f.list->GetRow(1));
+    f.list->Draw();
+    std::vector<DrawCommand> fills;
+    for (const DrawCommand& c : display.screen.GetCommands()) {
+        if (c.command == DRAWCMD_FILL_RECT) fills.push_back(c);
+    }
+    ASSERT_EQ(fills.size(), 1u);
+    EXPECT_EQ(fills[0].dest, (plat::Rect{100, 136, 300, 152}));
+    EXPECT_EQ(fills[0].color, 0x40FF0000u);
 }
 
 TEST(CUIListViewTest, RowUnderConstructionDrawsOnlyItsCells) {
