@@ -8,10 +8,10 @@
 #include <vector>
 
 #include "core/ddraw_screen.h"
+#include "core/fit_text.h"
 #include "core/image_button.h"
 #include "core/image_manager.h"
 #include "core/main_wnd.h"
-#include "core/text_format.h"
 #include "core/text_layer.h"
 #include "core/ui_scroll_bar.h"
 #include "platform/encoding.h"
@@ -317,7 +317,7 @@ void CUIListView::DrawCell(const UIListColumn& column, const CUIListItem& item, 
         length = std::min(length, sizeof(text) - 1);
         std::memcpy(text, source, length);
         text[length] = '\0';
-        if (shorten && font) FitTextWithDots(text, width, *font);
+        if (shorten && font) FitTextWithDots(text, sizeof(text), width, *font);
         return text;
     };
     const int cx = x + column.dx;

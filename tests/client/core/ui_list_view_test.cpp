@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -250,6 +251,39 @@ TEST(CUIListViewTest, SelectedRowIsFilledAcrossTheList) {
     ASSERT_EQ(fills.size(), 1u);
     EXPECT_EQ(fills[0].dest, (plat::Rect{100, 136, 300, 152}));
     EXPECT_EQ(fills[0].color, 0x40FF0000u);
+}
+
+TEST(CUIListViewTest, TextsAreShortenedToTheirColumnAndSplitAfterTheirPrefix) {
+    HeadlessDisplay display;
+    ListFixture f;
+    // Every character 6 pixels wide, so that widths can be counted.
+    ASSERT_EQ(f.globals.texts.Init(&display.screen, 0,
+                                   [](const TextFontSpec&) {
+                                       return std::make_unique<plat::FixedWidthRasterFont>(6, 13);
+                                   }),
+              plat::S_OK);
+    f.list->SetColumnCount(2);
+    f.list->AddColumn(1, 60, 60, ListFixture::kHeader, 2, 4, 5, 6, 0, 0, 0, 0, 0);
+    f.AddRow(1, "abcdefghijklmnop");
+    auto* number = new CUIListItem;
+    number->SetValues(2, 0xFF101010);
+    f.list->AddItem(0, number, false);
+    auto* split = new CUIListItem;
+    split->SetText("[A] hello", 0xFF202020, 4, 0xFF00FF00, 0);
+    f.list->AddItem(1, split, false);
+    f.globals.texts.texts.clear();
+    f.list->Draw();
+    std::vector<RecordingTextLayer::Text> cells;
+    for (const auto& t : f.globals.texts.texts) {
+        if (t.x >= 160) cells.push_back(t);
+    }
+    ASSERT_EQ(cells.size(), 3u);
+    EXPECT_EQ(cells[0].text, "abcdefgh..");
+    EXPECT_EQ(cells[1].text, "[A] ");
+    EXPECT_EQ(cells[1].color, 0xFF00FF00u);
+    EXPECT_EQ(cells[2].text, "hello");
+    EXPECT_EQ(cells[2].x, 160 + 24);
+    EXPECT_EQ(cells[2].width, 60 - 24);
 }
 
 TEST(CUIListViewTest, RowUnderConstructionDrawsOnlyItsCells) {
