@@ -31,7 +31,7 @@ plat::HRESULT CBitmapPanel::CreateSurface() {
 
 bool CBitmapPanel::LoadBitmapRes(int resourceId, const char* name) {
     const std::string_view source =
-        name ? std::string_view(name, strnlen(name, kNameSize)) : std::string_view();
+        name ? std::string_view(name, strnlen(name, kNameSize)) : std::string_view("");
     const size_t length = plat::cp949Prefix(source, kNameSize - 1);
     std::memcpy(m_szName, source.data(), length);
     m_szName[length] = '\0';

@@ -37,7 +37,7 @@ void CUIEdit::SetFont(int size, bool bold) {
 
 void CUIEdit::SetText(const char* text) {
     const std::string_view source =
-        text ? std::string_view(text, strnlen(text, kCacheSize)) : std::string_view();
+        text ? std::string_view(text, strnlen(text, kCacheSize)) : std::string_view("");
     const size_t length = plat::cp949Prefix(source, kCacheSize - 1);
     std::memcpy(m_szText, source.data(), length);
     m_szText[length] = '\0';

@@ -79,7 +79,7 @@ bool KeyLess(const SortKey& a, const SortKey& b) {
 
 void CUIListItem::CopyText(const char* text) {
     const std::string_view source =
-        text ? std::string_view(text, strnlen(text, kTextSize)) : std::string_view();
+        text ? std::string_view(text, strnlen(text, kTextSize)) : std::string_view("");
     const size_t length = plat::cp949Prefix(source, kTextSize - 1);
     std::memcpy(m_szText, source.data(), length);
     m_szText[length] = '\0';
