@@ -7,6 +7,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <cerrno>
 #include <string>
 #include <utility>
@@ -20,6 +21,7 @@ namespace {
 // One socket registered for notices. Touched on the UI thread only.
 struct Registration {
     int fd;
+    WParam id;
     WindowHandle window;
     std::uint32_t message;
     std::uint32_t events;
@@ -46,7 +48,7 @@ Registration* findRegistration(int fd) {
 
 void postNotice(const Registration& r, std::uint32_t event, int error) {
     LParam lParam = static_cast<LParam>(event | (static_cast<std::uint32_t>(error & 0xFFFF) << 16));
-    postMessage(r.window, r.message, static_cast<WParam>(r.fd), lParam);
+    postMessage(r.window, r.message, r.id, lParam);
 }
 
 // Looks at each registered socket without taking bytes and posts what the rules allow.
@@ -109,12 +111,18 @@ bool waitFor(int fd, short events, int timeoutMs) {
 
 }  // namespace
 
+Socket::Socket(int fd) : m_fd(fd) {
+    static std::atomic<WParam> nextId{1};
+    if (m_fd >= 0) m_id = nextId++;
+}
+
 Socket::~Socket() {
     close();
 }
 
 Socket::Socket(Socket&& other) noexcept
     : m_fd(std::exchange(other.m_fd, -1)),
+      m_id(std::exchange(other.m_id, 0)),
       m_lastError(other.m_lastError),
       m_lastErrno(other.m_lastErrno) {}
 
@@ -122,6 +130,7 @@ Socket& Socket::operator=(Socket&& other) noexcept {
     if (this != &other) {
         close();
         m_fd = std::exchange(other.m_fd, -1);
+        m_id = std::exchange(other.m_id, 0);
         m_lastError = other.m_lastError;
         m_lastErrno = other.m_lastErrno;
     }
@@ -222,10 +231,6 @@ bool Socket::setReceiveBufferSize(int bytes) {
     return valid() && ::setsockopt(m_fd, SOL_SOCKET, SO_RCVBUF, &bytes, sizeof bytes) == 0;
 }
 
-bool Socket::setSendBufferSize(int bytes) {
-    return valid() && ::setsockopt(m_fd, SOL_SOCKET, SO_SNDBUF, &bytes, sizeof bytes) == 0;
-}
-
 bool Socket::setNonBlocking(bool on) {
     if (!valid()) return false;
     int flags = ::fcntl(m_fd, F_GETFL);
@@ -244,7 +249,7 @@ bool Socket::selectAsync(WindowHandle window, std::uint32_t message, std::uint32
     Notifier& n = notifier();
     Registration* r = findRegistration(m_fd);
     if (r == nullptr) {
-        n.registrations.push_back(Registration{m_fd, window, message, events, true, false});
+        n.registrations.push_back(Registration{m_fd, m_id, window, message, events, true, false});
     } else {
         r->window = window;
         r->message = message;
@@ -260,6 +265,7 @@ bool Socket::close() {
     unregister(m_fd);
     ::close(m_fd);
     m_fd = -1;
+    m_id = 0;
     return true;
 }
 

@@ -43,8 +43,9 @@ public:
     static bool createPair(Socket& first, Socket& second);
 
     bool valid() const { return m_fd >= 0; }
-    // The value notices carry in wParam.
-    WParam id() const { return static_cast<WParam>(m_fd); }
+    // The value notices carry in wParam: never the same for two sockets of a run, so a
+    // notice posted for a socket since closed is not taken for a later one.
+    WParam id() const { return m_id; }
 
     // Connects to a dotted IPv4 address, waiting at most `timeoutMs`. A text that is not a
     // dotted address fails like an unreachable host.
@@ -62,7 +63,6 @@ public:
 
     bool setKeepAlive(bool on);
     bool setReceiveBufferSize(int bytes);
-    bool setSendBufferSize(int bytes);
     bool setNonBlocking(bool on);
 
     // Registers `window` for notices `message` with the events given (FD_READ, FD_CLOSE) and
@@ -75,10 +75,11 @@ public:
     bool close();
 
 private:
-    explicit Socket(int fd) : m_fd(fd) {}
+    explicit Socket(int fd);
     std::ptrdiff_t finish(std::ptrdiff_t result);
 
     int m_fd = -1;
+    WParam m_id = 0;
     SocketError m_lastError = SocketError::None;
     int m_lastErrno = 0;
 };

@@ -25,8 +25,6 @@ WindowState& state() {
     return s;
 }
 
-SDL_Window* native(const Window& w);
-
 bool makePaintMessage(Message& out, bool remove) {
     for (Window* w : state().windows) {
         if (w->needsPaint() && w->isVisible()) {
@@ -44,17 +42,6 @@ void track(Window* w) {
     if (s.paintSource == 0) s.paintSource = addIdleMessageSource(makePaintMessage);
 }
 
-}  // namespace
-
-struct WindowAccess {
-    static SDL_Window* native(const Window& w) { return static_cast<SDL_Window*>(w.m_native); }
-    static void setActive(Window* w) { state().active = w; }
-};
-
-namespace {
-SDL_Window* native(const Window& w) {
-    return WindowAccess::native(w);
-}
 }  // namespace
 
 Window::~Window() {
@@ -109,7 +96,7 @@ void Window::destroy() {
     // A child may unlink itself while it is destroyed: take a copy.
     std::vector<Window*> children = m_children;
     for (Window* child : children) child->destroy();
-    if (SDL_Window* sdl = native(*this)) SDL_DestroyWindow(sdl);
+    if (SDL_Window* sdl = m_native) SDL_DestroyWindow(sdl);
     m_native = nullptr;
     detach();
     m_children.clear();
@@ -130,7 +117,7 @@ void Window::move(int x, int y) {
 
 void Window::setRect(const Rect& rect) {
     m_rect = rect;
-    if (SDL_Window* sdl = native(*this); sdl != nullptr && !m_fullScreen) {
+    if (SDL_Window* sdl = m_native; sdl != nullptr && !m_fullScreen) {
         SDL_SetWindowPosition(sdl, rect.left, rect.top);
         SDL_SetWindowSize(sdl, rect.width(), rect.height());
     }
@@ -152,7 +139,7 @@ Point Window::screenToClient(Point p) const {
 void Window::show(bool visible) {
     if (!m_exists) return;
     m_visible = visible;
-    if (SDL_Window* sdl = native(*this)) {
+    if (SDL_Window* sdl = m_native) {
         if (visible) {
             SDL_ShowWindow(sdl);
         } else {
@@ -181,7 +168,7 @@ void Window::bringToTop() {
 }
 
 bool Window::setTopmost(bool topmost) {
-    SDL_Window* sdl = native(*this);
+    SDL_Window* sdl = m_native;
     if (sdl == nullptr) return false;
     SDL_SetWindowAlwaysOnTop(sdl, topmost ? SDL_TRUE : SDL_FALSE);
     m_topmost = topmost;
@@ -189,7 +176,7 @@ bool Window::setTopmost(bool topmost) {
 }
 
 bool Window::setFullScreen(bool on) {
-    SDL_Window* sdl = native(*this);
+    SDL_Window* sdl = m_native;
     if (sdl == nullptr) return false;
     if (SDL_SetWindowFullscreen(sdl, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         trace("window: full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
@@ -205,11 +192,11 @@ bool Window::setFullScreen(bool on) {
 }
 
 void Window::minimize() {
-    if (SDL_Window* sdl = native(*this)) SDL_MinimizeWindow(sdl);
+    if (SDL_Window* sdl = m_native) SDL_MinimizeWindow(sdl);
 }
 
 void Window::flash() {
-    if (SDL_Window* sdl = native(*this)) SDL_FlashWindow(sdl, SDL_FLASH_BRIEFLY);
+    if (SDL_Window* sdl = m_native) SDL_FlashWindow(sdl, SDL_FLASH_BRIEFLY);
 }
 
 void Window::invalidate() {
@@ -273,7 +260,7 @@ Window* Window::fromHandle(WindowHandle handle) {
 }
 
 SDL_Window* sdlWindow(const Window& topLevel) {
-    return native(topLevel);
+    return topLevel.m_native;
 }
 
 Window* windowFromSdlId(std::uint32_t id) {
@@ -283,7 +270,7 @@ Window* windowFromSdlId(std::uint32_t id) {
 }
 
 void setActiveWindow(Window* w) {
-    WindowAccess::setActive(w);
+    state().active = w;
 }
 
 Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int pictureHeight) {
@@ -307,7 +294,7 @@ Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int picture
 }
 
 Rect pictureRectInOutput(const Window& topLevel) {
-    SDL_Window* sdl = native(topLevel);
+    SDL_Window* sdl = sdlWindow(topLevel);
     Rect picture = topLevel.clientRect();
     if (sdl == nullptr || !topLevel.isFullScreen()) return picture;
     int w = 0, h = 0;

@@ -5,6 +5,8 @@
 
 #include "platform/window.h"
 
+struct SDL_Window;
+
 namespace plat {
 
 struct Point {
@@ -109,7 +111,7 @@ public:
     static Window* fromHandle(WindowHandle handle);
 
 private:
-    friend struct WindowAccess;
+    friend SDL_Window* sdlWindow(const Window& topLevel);
     void detach();
 
     bool m_exists = false;
@@ -122,7 +124,7 @@ private:
     bool m_fullScreen = false;
     bool m_invalid = false;
     bool m_doubleClicks = true;
-    void* m_native = nullptr;  // SDL_Window of a top-level window
+    SDL_Window* m_native = nullptr;  // top-level windows only
 };
 
 }  // namespace plat

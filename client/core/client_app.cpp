@@ -21,6 +21,12 @@ namespace {
 constexpr int kPictureWidth = 1024;
 constexpr int kPictureHeight = 768;
 
+void UpdateScreenModeButtons() {
+    if (gClientCore == nullptr) return;
+    if (CLobbyLink* lobby = gClientCore->GetLobby()) lobby->UpdateScreenModeButton();
+    if (CTableLink* table = gClientCore->GetTable()) table->ResetWindowModeButton();
+}
+
 }  // namespace
 
 CClientApp::CClientApp() = default;
@@ -64,8 +70,7 @@ bool CClientApp::InitInstance() {
 }
 
 int CClientApp::Run() {
-    // The first idle pass runs a frame whatever the clock reads.
-    m_nLastFrameTime = plat::tickCount() - static_cast<std::uint32_t>(kFrameIntervalMs + 1);
+    m_nLastFrameTime = InitialLastFrameTime(plat::tickCount());
     while (m_bQuit != 1) {
         plat::Message message;
         if (plat::peekMessage(message, false)) {
@@ -91,7 +96,11 @@ int CClientApp::Run() {
 }
 
 int CClientApp::ExitInstance() {
-    if (m_pCore == nullptr) return 0;
+    if (m_pCore == nullptr) {
+        m_pMainWnd = nullptr;
+        m_MainWnd.reset();
+        return 0;
+    }
     // The window goes first; the object stays until the core no longer names it.
     if (m_pMainWnd != nullptr) m_pMainWnd->destroy();
     m_pCore->Shutdown();
@@ -99,6 +108,9 @@ int CClientApp::ExitInstance() {
     delete m_pCore;
     m_pCore = nullptr;
     gClientCore = nullptr;
+    // Windows are gone before the program's static objects are.
+    m_pMainWnd = nullptr;
+    m_MainWnd.reset();
     RemoveKeyHook();
     return 0;
 }
@@ -128,6 +140,7 @@ void CClientApp::SetGraphicMode(int fullScreen) {
         }
         if (key.Open()) key.SetDword("GraphicMode", 1);
         m_bFullScreen = 1;
+        UpdateScreenModeButtons();
         InstallKeyHook();
         m_pMainWnd->setTopmost(true);
         m_pMainWnd->move(0, 0);
@@ -136,6 +149,7 @@ void CClientApp::SetGraphicMode(int fullScreen) {
         m_bFullScreen = 0;
         if (!desktopIsPicture) RestoreDisplayMode();
         if (gScreenState != -1) {
+            UpdateScreenModeButtons();
             m_pMainWnd->setTopmost(false);
             if (m_nDesktopWidth > kPictureWidth || m_nDesktopHeight > kPictureHeight) {
                 m_pMainWnd->move((m_nDesktopWidth - kPictureWidth) / 2,

@@ -18,6 +18,12 @@ inline bool IsFrameDue(std::uint32_t lastFrameTime, std::uint32_t now) {
     return static_cast<std::int32_t>(now - lastFrameTime) > kFrameIntervalMs;
 }
 
+// The last frame time the loop starts with: its first idle pass runs a frame whatever the
+// clock reads.
+inline std::uint32_t InitialLastFrameTime(std::uint32_t now) {
+    return now - static_cast<std::uint32_t>(kFrameIntervalMs + 1);
+}
+
 // The game client's application object: single instance, the main window, the core, the
 // message loop and the switch between window mode and full screen.
 class CClientApp {

@@ -99,7 +99,7 @@ int CClientSocket::SendPacket(std::uint32_t packetId, const void* body, int body
         }
         if (n == 0) return 0;
         if (m_Socket.lastError() == plat::SocketError::WouldBlock &&
-            m_Socket.waitWritable(kSendStallLimitMs)) {
+            m_Socket.waitWritable(m_nSendStallLimitMs)) {
             continue;
         }
         plat::trace("send of packet %u failed after %d of %d bytes", packetId, sent, m_nSendLength);

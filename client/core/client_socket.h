@@ -13,7 +13,8 @@ inline constexpr std::uint32_t WM_CLIENT_SOCKET = plat::WM_USER + 1;
 // notices, sends whole packets and receives at most one packet per call.
 class CClientSocket {
 public:
-    // How long a send may wait for the system to take bytes before it counts as broken.
+    // How long a send may wait for the system to take bytes before the connection counts as
+    // broken.
     static constexpr int kSendStallLimitMs = 10000;
 
     CClientSocket();
@@ -32,6 +33,8 @@ public:
     int SendPacket(std::uint32_t packetId, const void* body, int bodyLength);
     int ReceivePacket();
 
+    void SetSendStallLimit(int milliseconds) { m_nSendStallLimitMs = milliseconds; }
+
     const CPacket& GetReceivePacket() const { return m_RecvPacket; }
     bool IsConnected() const { return m_bConnected != 0; }
     // The value WM_CLIENT_SOCKET carries in wParam for this connection.
@@ -49,4 +52,5 @@ private:
     int m_nExpectedLength = 0;
     int m_nReceivedCount = 0;
     int m_bConnected = 0;
+    int m_nSendStallLimitMs = kSendStallLimitMs;
 };

@@ -17,6 +17,8 @@ public:
     virtual void OnRecvGame2RespondBuyChip(const char* body) = 0;
     // Alt+F4 in the lobby.
     virtual void OnExitButton() = 0;
+    // The client has switched between window mode and full screen.
+    virtual void UpdateScreenModeButton() = 0;
     virtual void DispatchKeyDown(int virtualKey) = 0;
     // The lobby's part of a frame: its drawing before the presentation, its tick after.
     virtual void DrawWaitingRoom() = 0;
@@ -36,6 +38,8 @@ public:
     // Every other table packet, into the game rule's queue.
     virtual void PushPacket(std::uint32_t packetId, int length, const char* body) = 0;
     virtual void DispatchKeyDown(int virtualKey) = 0;
+    // The client has switched between window mode and full screen.
+    virtual void ResetWindowModeButton() = 0;
     // The table's frame work (the game rule's frame, then its actions), run under the fault
     // guard.
     virtual void OnFrame() = 0;
