@@ -10,6 +10,7 @@
 #include "core/client_core.h"
 #include "core/drag_frame.h"
 #include "core/ui_window.h"
+#include "display_fixture.h"
 #include "platform/input.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -145,6 +146,25 @@ TEST_F(MainWndTest, DragMovesTheOutlineThenTheWindow) {
     EXPECT_EQ(wnd.rect().left, 130);
     EXPECT_EQ(wnd.rect().top, 70);
     EXPECT_EQ(plat::Window::capture(), nullptr);
+}
+
+TEST_F(MainWndTest, DragOutlineIsDrawnIntoTheFrameAroundTheChildWindows) {
+    HeadlessDisplay display;
+    ASSERT_TRUE(wnd.CreateMainWindow());
+    wnd.move(100, 50);
+    screen.childRects = {{200, 0, 300, 768}};  // an edit box across the outline's top edge
+    Send(plat::WM_LBUTTONDOWN, 10, 10, plat::MK_LBUTTON);
+    Send(plat::WM_MOUSEMOVE, 40, 30, plat::MK_LBUTTON);
+    wnd.DrawDragFrame();
+    std::vector<plat::Rect> fills;
+    for (const DrawCommand& c : display.screen.GetCommands()) {
+        EXPECT_EQ(c.color, kDragFrameColor);
+        fills.push_back(c.dest);
+    }
+    // The horizontal strip around the edit box, then the vertical strip, which misses it.
+    EXPECT_EQ(fills,
+              (std::vector<plat::Rect>{{30, 20, 200, 22}, {300, 20, 1024, 22}, {30, 20, 32, 768}}));
+    Send(plat::WM_LBUTTONUP, 40, 30);
 }
 
 TEST_F(MainWndTest, FullScreenPressCapturesWithoutDragAndEveryReleaseFreesTheMouse) {

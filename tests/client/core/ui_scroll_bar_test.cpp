@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <utility>
+
 #include "list_fixture.h"
 
 namespace {
@@ -102,6 +105,21 @@ TEST(CUIScrollBarTest, ThumbThatFillsItsTrackDividesByNothing) {
     ASSERT_TRUE(bar->IsDragging());
     bar->OnMouseDrag(ListFixture::kBarX + 5, 190);
     EXPECT_EQ(bar->GetThumbPos(), 0);
+    EXPECT_EQ(f.FirstVisibleNumber(), 0);
+}
+
+TEST(CUIScrollBarTest, FractionsOutsideZeroToOneAreClamped) {
+    ListFixture f;
+    CUIScrollBar* bar = f.list->GetScrollBar();
+    const std::pair<float, int> cases[] = {{2.0f, 28}, {-1.0f, 0}, {0.5f, 14}, {NAN, 0}};
+    for (const auto& [fraction, position] : cases) {
+        bar->SetThumbFraction(fraction);
+        EXPECT_EQ(bar->GetThumbPos(), position) << fraction;
+    }
+    f.AddRows(20);
+    f.list->ScrollToFraction(7.0f);
+    EXPECT_EQ(f.FirstVisibleNumber(), 15);
+    f.list->ScrollToFraction(NAN);
     EXPECT_EQ(f.FirstVisibleNumber(), 0);
 }
 
