@@ -243,14 +243,15 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
         std::this_thread::sleep_for(200ms);
         RunTool({m_xdotool, "click", "1"});
         std::this_thread::sleep_for(300ms);
-        RunTool({m_xdotool, "type", "--delay", "60", "hello 42"});
+        RunTool({m_xdotool, "type", "--delay", "60", "hello 42 한글"});
         std::this_thread::sleep_for(500ms);
         return true;
     });
     PumpWhile(type, root, wnd, display);
     char text[256];
     edit.GetText(text, sizeof text);
-    EXPECT_STREQ(text, "hello 42");
+    // Hangul arrives as CP949.
+    EXPECT_STREQ(text, "hello 42 \xC7\xD1\xB1\xDB");
 
     gScreenState = 0;
     gClientCore = nullptr;
