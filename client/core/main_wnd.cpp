@@ -291,8 +291,16 @@ plat::LResult CMainWnd::windowProc(std::uint32_t message, plat::WParam wParam,
 }
 
 void FocusMainWindow() {
-    if (gClientCore && gClientCore->GetMainWnd())
-        gClientCore->GetMainWnd()->setFocus();
-    else
+    CMainWnd* wnd = gClientCore ? gClientCore->GetMainWnd() : nullptr;
+    if (!wnd) {
         plat::EditControl::clearFocus();
+        return;
+    }
+    if (plat::Window::focus() != wnd) {
+        wnd->setFocus();
+        return;
+    }
+    // The layer's edit boxes are no windows of their own: focus leaving one of them is the
+    // main window getting it back.
+    if (plat::EditControl::focused()) wnd->windowProc(plat::WM_SETFOCUS, 0, 0);
 }

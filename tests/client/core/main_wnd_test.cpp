@@ -11,6 +11,7 @@
 #include "core/drag_frame.h"
 #include "core/ui_window.h"
 #include "display_fixture.h"
+#include "platform/edit_control.h"
 #include "platform/input.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
@@ -219,6 +220,19 @@ TEST_F(MainWndTest, DoubleClickReachesTheRootInWindowsOrder) {
         if (s != "move") clicks.push_back(s);
     }
     EXPECT_EQ(clicks, (Log{"down", "up", "dbl", "up"}));
+}
+
+TEST_F(MainWndTest, FocusComesBackFromAnEditBox) {
+    ASSERT_TRUE(wnd.CreateMainWindow());
+    core.SetMainWnd(&wnd);
+    wnd.setFocus();
+    const int before = screen.focusCount;
+    plat::EditControl box;
+    box.focus();
+    FocusMainWindow();
+    EXPECT_FALSE(box.hasFocus());
+    EXPECT_EQ(screen.focusCount, before + 1);  // the screen may hand it on to its chat edit
+    core.SetMainWnd(nullptr);
 }
 
 TEST_F(MainWndTest, CloseIsIgnoredAndMenuCommandsArrive) {
