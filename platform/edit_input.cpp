@@ -62,6 +62,19 @@ void onKey(EditControl& edit, const SDL_KeyboardEvent& key) {
 // Watches the events as SDL queues them, so the application's own pump still turns every
 // key into a message for its hook.
 int watch(void*, SDL_Event* event) {
+    // Other threads may queue events of their own: only input, which SDL queues on the UI
+    // thread, touches the controls.
+    switch (event->type) {
+        case SDL_TEXTINPUT:
+        case SDL_TEXTEDITING:
+        case SDL_KEYDOWN:
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEMOTION:
+        case SDL_MOUSEBUTTONUP:
+            break;
+        default:
+            return 1;
+    }
     EditControl* focused = EditControl::focused();
     switch (event->type) {
         case SDL_TEXTINPUT:
