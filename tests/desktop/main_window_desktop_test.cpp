@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -17,10 +18,12 @@
 #include <thread>
 #include <vector>
 
+#include "../client/core/screen_fakes.h"
 #include "core/client_app.h"
 #include "core/client_core.h"
 #include "core/ddraw_screen.h"
 #include "core/main_wnd.h"
+#include "core/message_hook.h"
 #include "core/ui_edit.h"
 #include "core/ui_window.h"
 #include "platform/message_queue.h"
@@ -137,7 +140,10 @@ protected:
         while (task.wait_for(0ms) != std::future_status::ready &&
                std::chrono::steady_clock::now() < deadline) {
             plat::Message m;
-            while (plat::peekMessage(m, true)) plat::dispatchMessage(m);
+            while (plat::peekMessage(m, true)) {
+                plat::dispatchMessage(m);
+                ClientMessageHook(m);  // as the client's loop does
+            }
             if (std::chrono::steady_clock::now() >= nextFrame) {
                 root.Draw();
                 if (wnd.IsDragging()) wnd.DrawDragFrame();
@@ -177,6 +183,8 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     edit.SetBkColor(0x00FFFFFF);
     edit.Show(true);
     FakeScreen screen(&root);
+    RecordingLobby lobby;
+    core.SetLobby(&lobby);
     CMainWnd wnd;
     core.SetMainWnd(&wnd);
     wnd.SetScreen(3, &screen);
@@ -252,6 +260,8 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     edit.GetText(text, sizeof text);
     // Hangul arrives as CP949.
     EXPECT_STREQ(text, "hello 42 \xC7\xD1\xB1\xDB");
+    // The keys still reach the screen's key handler while the edit box has the focus.
+    EXPECT_NE(std::find(lobby.keys.begin(), lobby.keys.end(), 'H'), lobby.keys.end());
 
     gScreenState = 0;
     gClientCore = nullptr;
