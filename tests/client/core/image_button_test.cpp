@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "core/ui_sound.h"
 #include "widget_fakes.h"
 
 namespace {
@@ -118,6 +119,26 @@ TEST_F(ImageButtonTest, DrawsTheTileOfItsState) {
     sheet.Draw();
     ASSERT_EQ(globals.images.tiles.size(), 1u);
     EXPECT_TRUE(globals.images.tiles[0].extended);  // the flag's low byte
+}
+
+std::vector<int> gPlayed;
+
+TEST_F(ImageButtonTest, ClickSoundPlaysAtThePress) {
+    SetUIEffectPlayer([](int effect) { gPlayed.push_back(effect); });
+    CImageButton loud(&parent, 2, 300, 300, 20, 20, 1, 2, 3, -1, 35, 1, -1, 0);
+    loud.SetVisible(true);
+    gPlayed.clear();
+    loud.OnLButtonDown(305, 305);
+    EXPECT_EQ(gPlayed, std::vector<int>{35});
+    loud.OnLButtonUp(305, 305);
+    loud.OnLButtonDown(10, 10);  // outside: no sound
+    EXPECT_EQ(gPlayed, std::vector<int>{35});
+    gPlayed.clear();
+    parent.notes.clear();
+    Run({{'d', 110, 110}, {'u', 110, 110}});  // the fixture's button has no sound
+    EXPECT_TRUE(gPlayed.empty());
+    EXPECT_EQ(parent.notes.size(), 1u);  // and still clicks
+    SetUIEffectPlayer(nullptr);
 }
 
 }  // namespace
