@@ -69,9 +69,12 @@ TEST_F(EditControlTest, ByteLimitNeverSplitsADoubleByteCharacter) {
         std::string expected;
     };
     const Case cases[] = {
-        {3, "a", "한", "a" + kHan},    {3, "ab", "한", "ab"},  // one byte left: the syllable does
-                                                               // not fit
-        {4, "", "한글", kHan + kGeul}, {5, "", "한글한", kHan + kGeul}, {2, "", "abc", "ab"},
+        {3, "a", "한", "a" + kHan},
+        {3, "ab", "한", "ab"},  // one byte left: the syllable does
+                                // not fit
+        {4, "", "한글", kHan + kGeul},
+        {5, "", "한글한", kHan + kGeul},
+        {2, "", "abc", "ab"},
     };
     for (const Case& c : cases) {
         EditControl box;
