@@ -1,5 +1,7 @@
 #include "core/ui_window.h"
 
+#include <functional>
+
 #include "core/image_manager.h"
 
 namespace {
@@ -172,9 +174,10 @@ template <typename Handler>
 int CUIWindow::DispatchToAll(Handler handler, int x, int y) {
     // Every direct child gets the event, wherever the point is and whether or not it is
     // shown; each widget tests its own rectangle and visibility.
-    const int count = GetChildCount();
-    for (int i = 0; i < count; ++i) (m_children[i]->*handler)(x, y);
-    (this->*handler)(x, y);
+    for (CUIWindow* const* child = m_children; child < m_children + GetChildCount(); ++child) {
+        std::invoke(handler, *child, x, y);
+    }
+    std::invoke(handler, this, x, y);
     return 0;
 }
 

@@ -13,7 +13,6 @@
 #include <cstdlib>
 #include <filesystem>
 #include <future>
-#include <regex>
 #include <string>
 #include <thread>
 #include <vector>
@@ -75,10 +74,12 @@ std::string RunTool(const std::vector<std::string>& args) {
     return text;
 }
 
+// A number of xwininfo's report: the value behind "name:".
 int Field(const std::string& info, const char* name) {
-    const std::regex re(std::string(name) + R"(:\s+(-?\d+))");
-    std::smatch m;
-    return std::regex_search(info, m, re) ? std::stoi(m[1]) : -99999;
+    const std::string key = std::string(name) + ":";
+    const size_t at = info.find(key);
+    if (at == std::string::npos) return -99999;
+    return std::atoi(info.c_str() + at + key.size());
 }
 
 class FakeScreen : public CMainWndScreen {
