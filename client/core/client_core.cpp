@@ -3,10 +3,12 @@
 #include <cstring>
 #include <string>
 
+#include "core/client_app.h"
 #include "core/main_wnd.h"
 #include "core/packet_ids.h"
 #include "core/reg_key_holder.h"
 #include "platform/clock.h"
+#include "platform/message_box.h"
 
 CClientCore* gClientCore = nullptr;
 CClientSocket* gClientSocket = nullptr;
@@ -22,6 +24,10 @@ constexpr const char* kDefaultFirstServerAddress = "127.0.0.1";
 constexpr std::uint32_t kDefaultFirstServerPort = 8500;
 
 constexpr int kClientErrorBodySize = 512;
+
+constexpr const char* kGraphicCardMessage =
+    "##ERROR## 그래픽 카드 초기화 오류입니다.\n그래픽 드라이버와 DirectX 를 최신으로 업데이트 "
+    "해주세요.";
 
 }  // namespace
 
@@ -46,6 +52,22 @@ bool CClientCore::InitStep1() {
         SetTraceMessage("##ERROR## Socket 초기화 실패. : 게임종료");
         return false;
     }
+    if (!m_DDrawScreen.CreateDirectDraw()) {
+        SetTraceMessage("##ERROR## D3D 생성실패");
+        plat::showMessageBox(kGraphicCardMessage);
+        return false;
+    }
+    m_DDrawScreen.SetFullScreen(gClientApp.IsFullScreen() != 0);
+    if (plat::failed(
+            m_DDrawScreen.SetMode(GetMainWindowHandle(), 1, SCREEN_WIDTH, SCREEN_HEIGHT, 0))) {
+        SetTraceMessage("##ERROR## SetMode 실패.");
+        plat::showMessageBox(kGraphicCardMessage);
+        return false;
+    }
+    m_DDrawScreen.CreateTextLayer();
+    m_ImageManager.Create(&m_DDrawScreen, 144, 96, 2500, 500);
+    gDDrawScreen = &m_DDrawScreen;
+    gImageManager = &m_ImageManager;
     gScreenState = 0;
     return true;
 }
@@ -79,6 +101,8 @@ int CClientCore::OnFrame() {
     if (m_bInFrame) return 0;
     m_bInFrame = true;
     m_nFrameTime = static_cast<int>(plat::tickCount());
+    m_DDrawScreen.SetActive(gClientApp.IsActive() != 0);
+    m_ImageManager.SetMinimized(gClientApp.IsMinimized() != 0);
     if (gScreenState == 2) {
         RunTableFrame();
     } else if (gScreenState == 3 && m_pLobby != nullptr) {
@@ -86,6 +110,9 @@ int CClientCore::OnFrame() {
     }
     // The screen's outline of a window drag is drawn over the window by the frame itself.
     if (m_pMainWnd != nullptr && m_pMainWnd->IsDragging()) m_pMainWnd->DrawDragFrame();
+    m_DDrawScreen.UpdateWindowRects();
+    m_DDrawScreen.ExecuteCommands();
+    m_DDrawScreen.Present();
     if (gScreenState == 3 && m_pLobby != nullptr) m_pLobby->OnTick();
     m_bInFrame = false;
     return 0;
@@ -117,5 +144,7 @@ void CClientCore::ReportClientFault() {
 
 void CClientCore::Shutdown() {
     gScreenState = -1;
+    m_ImageManager.Destroy();
+    m_DDrawScreen.Release();
     m_ClientSocket.Cleanup();
 }

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "core/client_socket.h"
+#include "core/ddraw_screen.h"
+#include "core/image_manager.h"
 #include "core/screen_links.h"
 #include "platform/message_queue.h"
 
@@ -54,6 +56,8 @@ private:
     void RunTableFrame();
     void ReportClientFault();
 
+    CDDrawScreen m_DDrawScreen;  // owns the text layer
+    CImageManager m_ImageManager;
     CClientSocket m_ClientSocket;
     char m_szLastTrace[512] = {};
     CLoginLink* m_pLoginPopUp = nullptr;

@@ -16,6 +16,12 @@ PixelBuffer bufferOf(const plat::Surface& s) {
     return {const_cast<std::uint8_t*>(s.row(0)), s.width(), s.height(), s.pitch()};
 }
 
+// The blends read pixels by the depth they are given: both surfaces must have it.
+bool sameDepth(const plat::Surface& a, const plat::Surface& b, int bitsPerPixel) {
+    return a.valid() && b.valid() && a.bitsPerPixel() == bitsPerPixel &&
+           b.bitsPerPixel() == bitsPerPixel;
+}
+
 plat::Rect areaOf(const DrawCommand& c) {
     if (c.command == DRAWCMD_FILL_RECT || c.command == DRAWCMD_BLT) return c.dest;
     return {c.x, c.y, c.x + c.source.width(), c.y + c.source.height()};
@@ -288,6 +294,7 @@ plat::HRESULT CDDrawScreen::ExecuteCommands() {
         return plat::E_POINTER;
     }
     const std::size_t dirty = m_OptiDraw.GetDirtyRects().size();
+    if (m_pTextLayer) m_pTextLayer->BeginFrame();
     if (m_pTextLayer && m_pTextLayer->HasChanged()) {
         m_pTextLayer->AddDirtyRects(m_OptiDraw);
         m_bFrameChanged = true;
@@ -322,8 +329,8 @@ void CDDrawScreen::RunCommand(const DrawCommand& c) {
             c.exTexture->alpha.size() != static_cast<std::size_t>(s->width()) * s->height()) {
             return;
         }
-        BlendAlphaMap(bufferOf(*s), bufferOf(back), c.x, c.y, c.source.left, c.source.top,
-                      c.source.right, c.source.bottom, c.exTexture->alpha.data(), KeyPixel(), bpp);
+        DrawAlphaMap(*s, back, c.x, c.y, c.source.left, c.source.top, c.source.right,
+                     c.source.bottom, c.exTexture->alpha.data(), KeyPixel(), bpp);
         return;
     }
     const plat::Surface* s = c.surface ? c.surface->GetSurface() : nullptr;
@@ -339,16 +346,46 @@ void CDDrawScreen::RunCommand(const DrawCommand& c) {
             break;
         }
         case DRAWCMD_HALF_BLEND:
-            BlendHalf(bufferOf(*s), bufferOf(back), c.x, c.y, c.source.left, c.source.top,
-                      c.source.right, c.source.bottom, KeyPixel(), bpp);
+            DrawHalfBlend(*s, back, c.x, c.y, c.source.left, c.source.top, c.source.right,
+                          c.source.bottom, KeyPixel(), bpp);
             break;
         case DRAWCMD_ALPHA_BLEND:
-            BlendAlpha(bufferOf(*s), bufferOf(back), c.x, c.y, c.source.left, c.source.top,
-                       c.source.right, c.source.bottom, c.alpha, KeyPixel(), bpp);
+            DrawAlphaBlend(*s, back, c.x, c.y, c.source.left, c.source.top, c.source.right,
+                           c.source.bottom, c.alpha, KeyPixel(), bpp);
             break;
         default:
             break;
     }
+}
+
+plat::HRESULT CDDrawScreen::DrawHalfBlend(const plat::Surface& src, plat::Surface& dst, int x,
+                                          int y, int left, int top, int right, int bottom,
+                                          std::uint32_t key, int bitsPerPixel) {
+    if (sameDepth(src, dst, bitsPerPixel)) {
+        BlendHalf(bufferOf(src), bufferOf(dst), x, y, left, top, right, bottom, key, bitsPerPixel);
+    }
+    return plat::S_OK;
+}
+
+plat::HRESULT CDDrawScreen::DrawAlphaBlend(const plat::Surface& src, plat::Surface& dst, int x,
+                                           int y, int left, int top, int right, int bottom,
+                                           int alpha, std::uint32_t key, int bitsPerPixel) {
+    if (sameDepth(src, dst, bitsPerPixel)) {
+        BlendAlpha(bufferOf(src), bufferOf(dst), x, y, left, top, right, bottom, alpha, key,
+                   bitsPerPixel);
+    }
+    return plat::S_OK;
+}
+
+plat::HRESULT CDDrawScreen::DrawAlphaMap(const plat::Surface& src, plat::Surface& dst, int x, int y,
+                                         int left, int top, int right, int bottom,
+                                         const std::uint8_t* alphaPlane, std::uint32_t key,
+                                         int bitsPerPixel) {
+    if (sameDepth(src, dst, bitsPerPixel)) {
+        BlendAlphaMap(bufferOf(src), bufferOf(dst), x, y, left, top, right, bottom, alphaPlane, key,
+                      bitsPerPixel);
+    }
+    return plat::S_OK;
 }
 
 void CDDrawScreen::SwapCommandLists() {

@@ -79,6 +79,19 @@ public:
     plat::HRESULT BackBufferBlt(const plat::Rect& dest, const CDDrawSurface& surface,
                                 const plat::Rect& source, bool sourceKey);
 
+    // The software blends of pixel_blend.h on surfaces of the given depth (a surface of
+    // another depth is not drawn on). They return 0.
+    static plat::HRESULT DrawHalfBlend(const plat::Surface& src, plat::Surface& dst, int x, int y,
+                                       int left, int top, int right, int bottom, std::uint32_t key,
+                                       int bitsPerPixel);
+    static plat::HRESULT DrawAlphaBlend(const plat::Surface& src, plat::Surface& dst, int x, int y,
+                                        int left, int top, int right, int bottom, int alpha,
+                                        std::uint32_t key, int bitsPerPixel);
+    static plat::HRESULT DrawAlphaMap(const plat::Surface& src, plat::Surface& dst, int x, int y,
+                                      int left, int top, int right, int bottom,
+                                      const std::uint8_t* alphaPlane, std::uint32_t key,
+                                      int bitsPerPixel);
+
     // Frame building: each queue operation records one command for ExecuteCommands.
     plat::HRESULT QueueFillRect(const plat::Rect& rect, std::uint32_t argb);
     plat::HRESULT QueueBltFast(int x, int y, CDDrawSurface* surface, const plat::Rect* source);

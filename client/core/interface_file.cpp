@@ -62,3 +62,11 @@ int LoadInterfaceFile(CImageManager& images, const InterfaceWindowFn& window, co
 int LoadInterfaceFileEx(CImageManager& images, const InterfaceWindowFn& window, const char* path) {
     return readInterfaceFile(images, window, path, true);
 }
+
+int LoadInterfaceFile(const InterfaceWindowFn& window, const char* path) {
+    return gImageManager ? readInterfaceFile(*gImageManager, window, path, false) : 0;
+}
+
+int LoadInterfaceFileEx(const InterfaceWindowFn& window, const char* path) {
+    return gImageManager ? readInterfaceFile(*gImageManager, window, path, true) : 0;
+}

@@ -19,3 +19,6 @@ using InterfaceWindowFn = std::function<void(const InterfaceWindowLine&)>;
 // window (skipped when there is none). 1 when the file was read, 0 when it cannot be opened.
 int LoadInterfaceFile(CImageManager& images, const InterfaceWindowFn& window, const char* path);
 int LoadInterfaceFileEx(CImageManager& images, const InterfaceWindowFn& window, const char* path);
+// The same into the client's image manager (gImageManager); 0 without one.
+int LoadInterfaceFile(const InterfaceWindowFn& window, const char* path);
+int LoadInterfaceFileEx(const InterfaceWindowFn& window, const char* path);

@@ -199,6 +199,7 @@ void CTextLayer::Render(bool blit) {
     if (blit) BlitToBackBuffer();
     KeepList();
     ClearList();
+    m_bRenderedThisFrame = true;
 }
 
 void CTextLayer::KeepList() {
@@ -208,7 +209,9 @@ void CTextLayer::KeepList() {
 
 void CTextLayer::DrawTexts() {
     plat::Surface* surface = m_Surface.GetSurface();
-    if (m_nCount == 0 || surface == nullptr) return;
+    // A later text command of the same frame finds no texts and lays the same ones over
+    // again; a frame without texts at all clears them.
+    if (surface == nullptr || (m_nCount == 0 && m_bRenderedThisFrame)) return;
     // Only what the last texts covered is not yet the key colour.
     if (!plat::isEmpty(m_InkBounds)) plat::fillRect(*surface, m_InkBounds, surface->colorKey());
     m_InkBounds = {};

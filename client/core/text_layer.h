@@ -78,6 +78,8 @@ public:
     bool HasChanged() const;
     void AddDirtyRects(COptiDraw& optiDraw);
     void Render(bool blit);
+    // The executor's mark that a new frame begins.
+    void BeginFrame() { m_bRenderedThisFrame = false; }
 
     int GetCount() const { return m_nCount; }
     int GetPrevCount() const { return m_nPrevCount; }
@@ -107,6 +109,7 @@ private:
     int m_nPrevCount = 0;
     // The part of the surface the texts cover: only it is laid over the back buffer.
     plat::Rect m_InkBounds;
+    bool m_bRenderedThisFrame = false;
 };
 
 extern CTextLayer* gTextLayer;

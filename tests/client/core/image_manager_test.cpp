@@ -140,6 +140,24 @@ TEST_F(ImageManagerTest, HalfBlendedTileMixesWithTheBackground) {
     EXPECT_EQ(screen.GetBackBuffer()->pixel(1023, 767) & 0xFFFFFF, 0x3F00BEu);
 }
 
+TEST_F(ImageManagerTest, PartOfATileIsDrawnFromItsCornerAndNeverFromOutsideTheBank) {
+    // The part (50, 10)-(80, 30) of tile 5 lies in bank rectangle (250, 10)-(280, 30).
+    images.DrawTileBlend(5, 400, 300, {50, 10, 80, 30}, 0xFFFFFFFF);
+    auto c = Commands();
+    ASSERT_EQ(c.size(), 2u);
+    EXPECT_EQ(c[0].source, (plat::Rect{250, 10, 256, 30}));
+    EXPECT_EQ(c[0].x, 400);
+    EXPECT_EQ(c[1].source, (plat::Rect{0, 10, 24, 30}));
+    EXPECT_EQ(c[1].x, 406);
+    EXPECT_EQ(screen.GetOptiDraw().GetDirtyRects().back(), (plat::Rect{400, 300, 430, 320}));
+    // A part reaching left of the bank draws only what lies inside it.
+    images.DrawTileBlend(5, 400, 300, {-250, 0, -190, 10}, 0x80FFFFFF);
+    c = Commands();
+    ASSERT_EQ(c.size(), 3u);
+    EXPECT_EQ(c[2].source, (plat::Rect{0, 0, 10, 10}));
+    EXPECT_EQ(c[2].x, 450);
+}
+
 TEST_F(ImageManagerTest, OutOfRangeIdsBanksAndIndexesAreRefused) {
     EXPECT_FALSE(images.SetTile(-1, 2, {0, 0, 1, 1}));
     EXPECT_FALSE(images.SetTile(2500, 2, {0, 0, 1, 1}));

@@ -136,6 +136,17 @@ TEST_F(TextLayerTest, SecondTextCommandBlitsTheSameTextsAgainOnTop) {
     EXPECT_EQ(Back(50, 50), 0x0000FFu);
 }
 
+TEST_F(TextLayerTest, TextsThatAllVanishAreGoneFromTheScreen) {
+    Add("xx", 10, 10);
+    QueueText();
+    screen.ExecuteCommands();
+    EXPECT_EQ(Back(11, 11), 0xFFFFFFu);
+    screen.QueueFillRect({0, 0, 100, 100}, 0xFF000000);
+    QueueText();
+    screen.ExecuteCommands();
+    EXPECT_EQ(Back(11, 11), 0u);
+}
+
 TEST_F(TextLayerTest, BoxClipsTheText) {
     layer->AddText("abcdef", 0, 0, 12, 13, kWhite, 0, 12, false, 0, 0, false);
     layer->Render(true);
