@@ -1,5 +1,5 @@
 // The art of the sprite widgets: scroll-bar arrows and thumbs, the list gauge, a list header
-// button, the main window's cursors and the bitmap panels' pictures.
+// button, the main window's icon and cursors and the bitmap panels' pictures.
 #include <cstdint>
 #include <string>
 
@@ -77,6 +77,19 @@ AssetCanvas Cursor(bool pressed) {
     return c;
 }
 
+// The program's icon: a spade on a green card.
+AssetCanvas Icon() {
+    AssetCanvas c(32, 32);
+    c.fillRect({4, 1, 28, 31}, 0xFF1E7A3C);
+    c.frameRect({4, 1, 28, 31}, 0xFF0C3018);
+    c.fillEllipse({8, 10, 17, 20}, 0xFFF4F4F4);
+    c.fillEllipse({15, 10, 24, 20}, 0xFFF4F4F4);
+    for (int row = 0; row < 8; ++row) c.line(16 - row, 5 + row, 16 + row, 5 + row, 0xFFF4F4F4);
+    c.fillRect({15, 18, 17, 26}, 0xFFF4F4F4);
+    c.line(12, 26, 20, 26, 0xFFF4F4F4);
+    return c;
+}
+
 AssetCanvas Avatar(std::uint32_t background, std::uint32_t figure) {
     AssetCanvas c(88, 140, background);
     c.gradient({0, 0, 88, 140}, background, 0xFF202838);
@@ -123,6 +136,7 @@ bool WriteWidgetArt(const std::filesystem::path& out) {
     til.end();
     ok = til.write(out / "c_interface" / "widgets.til") && ok;
 
+    ok = WriteAssetFile(out / "c_resource" / "icon" / "128.bmp", EncodeBmp(Icon())) && ok;
     ok = WriteAssetFile(out / "c_resource" / "cursor" / "205.bmp", EncodeBmp(Cursor(false))) && ok;
     ok = WriteAssetFile(out / "c_resource" / "cursor" / "206.bmp", EncodeBmp(Cursor(true))) && ok;
     ok = WriteAssetFile(out / "c_resource" / "bitmap" / "485.bmp",

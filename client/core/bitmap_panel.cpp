@@ -1,16 +1,10 @@
 #include "core/bitmap_panel.h"
 
 #include <cstring>
-#include <string>
 
+#include "core/bitmap_resource.h"
 #include "core/ddraw_screen.h"
 #include "platform/encoding.h"
-#include "platform/paths.h"
-#include "platform/trace.h"
-
-std::filesystem::path BitmapResourcePath(int resourceId) {
-    return plat::resolvePath("c_resource\\bitmap\\" + std::to_string(resourceId) + ".bmp");
-}
 
 CBitmapPanel::CBitmapPanel(CUIWindow* parent, int id, int x, int y, int width, int height)
     : CUIWindow(100), m_nWidth(width), m_nHeight(height) {
@@ -36,14 +30,8 @@ bool CBitmapPanel::LoadBitmapRes(int resourceId, const char* name) {
     std::memcpy(m_szName, source.data(), length);
     m_szName[length] = '\0';
 
-    const std::string path = BitmapResourcePath(resourceId).string();
-    const auto file = ReadWholeFile(path.c_str());
-    std::optional<CBitmapImage> bitmap;
-    if (file) bitmap = DecodeBmp(*file);
-    if (!bitmap) {
-        plat::trace("bitmap resource %d cannot be read", resourceId);
-        return false;
-    }
+    auto bitmap = LoadBitmapResource("bitmap", resourceId);
+    if (!bitmap) return false;
     m_pBitmap = std::make_unique<CBitmapImage>(std::move(*bitmap));
     m_bHasBitmap = 1;
     return true;

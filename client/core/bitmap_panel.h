@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 
 #include "core/ddraw_surface.h"
@@ -36,6 +35,3 @@ private:
     int m_nHeight;
     CDDrawSurface m_Surface;
 };
-
-// Where the program's bitmap resources lie in the data tree.
-std::filesystem::path BitmapResourcePath(int resourceId);

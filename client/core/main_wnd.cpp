@@ -1,33 +1,27 @@
 #include "core/main_wnd.h"
 
 #include <algorithm>
-#include <string>
 
+#include "core/bitmap_resource.h"
 #include "core/client_app.h"
 #include "core/client_core.h"
 #include "core/ddraw_screen.h"
 #include "core/drag_frame.h"
-#include "core/image_file.h"
 #include "core/message_hook.h"
 #include "core/ui_window.h"
 #include "platform/display_service.h"
 #include "platform/edit_control.h"
-#include "platform/paths.h"
 #include "platform/trace.h"
 #include "platform/virtual_keys.h"
+#include "platform/window_icon.h"
 
 namespace {
 
 constexpr int kMaxChildWindowRects = 8;
 
 std::unique_ptr<plat::Cursor> LoadCursorResource(int id) {
-    const std::string path = CursorResourcePath(id).string();
-    const auto file = ReadWholeFile(path.c_str());
-    const auto image = file ? DecodeBmp(*file) : std::nullopt;
-    if (!image) {
-        plat::trace("cursor resource %d cannot be read", id);
-        return nullptr;
-    }
+    const auto image = LoadBitmapResource("cursor", id);
+    if (!image) return nullptr;
     // The hot spot of both cursors is the tip in their top-left corner.
     auto cursor = std::make_unique<plat::Cursor>(image->width, image->height, image->pixels, 0, 0);
     return cursor->valid() ? std::move(cursor) : nullptr;
@@ -39,10 +33,6 @@ void RaiseRedraw(int level) {
 
 }  // namespace
 
-std::filesystem::path CursorResourcePath(int resourceId) {
-    return plat::resolvePath("c_resource\\cursor\\" + std::to_string(resourceId) + ".bmp");
-}
-
 CMainWnd::CMainWnd() = default;
 CMainWnd::~CMainWnd() = default;
 
@@ -53,6 +43,9 @@ bool CMainWnd::CreateMainWindow() {
         move((desktop.width - kWidth) / 2, (desktop.height - kHeight) / 2);
     } else {
         move(-4, -4);
+    }
+    if (const auto icon = LoadBitmapResource("icon", kIcon)) {
+        plat::setWindowIcon(*this, icon->width, icon->height, icon->pixels);
     }
     m_pTableCursor = LoadCursorResource(kTableCursor);
     m_pPressedTableCursor = LoadCursorResource(kPressedTableCursor);

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <memory>
 
 #include "platform/cursor.h"
@@ -50,6 +49,7 @@ class CMainWnd : public plat::Window {
 public:
     static constexpr int kWidth = 1024;
     static constexpr int kHeight = 768;
+    static constexpr int kIcon = 128;
     static constexpr int kTableCursor = 205;
     static constexpr int kPressedTableCursor = 206;
 
@@ -107,6 +107,3 @@ private:
 // Takes the keyboard focus back to the main window (the lists do so when clicked, so that
 // the wheel and the arrow keys reach them).
 void FocusMainWindow();
-
-// Where the program's cursor resources lie in the data tree.
-std::filesystem::path CursorResourcePath(int resourceId);
