@@ -1,5 +1,6 @@
 // The main window on a real X server (Xvfb), driven with xdotool: it appears caption-less at
-// 1024x768, a drag on its top strip moves it, and typed text arrives in an edit box. Skips
+// 1024x768, a drag on its top strip moves it, typed text arrives in an edit box, and the
+// table shows the project's cursors. Skips
 // when Xvfb or the X tools are not installed.
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -25,7 +26,9 @@
 #include "core/message_hook.h"
 #include "core/ui_edit.h"
 #include "core/ui_window.h"
+#include "platform/cursor.h"
 #include "platform/message_queue.h"
+#include "platform/virtual_keys.h"
 
 extern char** environ;
 
@@ -125,6 +128,7 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(m_socket)) << "Xvfb did not start";
         setenv("DISPLAY", m_display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
+        setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);  // the build's data tree
     }
     void TearDown() override {
         if (m_server > 0) {
@@ -263,6 +267,18 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     EXPECT_STREQ(text, "hello 42 \xC7\xD1\xB1\xDB");
     // The keys still reach the screen's key handler while the edit box has the focus.
     EXPECT_NE(std::find(lobby.keys.begin(), lobby.keys.end(), 'H'), lobby.keys.end());
+
+    // At the table the window shows the project's own cursors, the pressed one for a press.
+    wnd.SetScreen(2, &screen);
+    gScreenState = 2;
+    wnd.windowProc(plat::WM_MOUSEMOVE, 0, plat::makePointLParam({500, 400}));
+    const plat::Cursor* tableCursor = plat::Cursor::current();
+    ASSERT_NE(tableCursor, nullptr);
+    wnd.windowProc(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::makePointLParam({500, 400}));
+    EXPECT_NE(plat::Cursor::current(), tableCursor);
+    EXPECT_NE(plat::Cursor::current(), nullptr);
+    wnd.windowProc(plat::WM_LBUTTONUP, 0, plat::makePointLParam({500, 400}));
+    EXPECT_EQ(plat::Cursor::current(), tableCursor);
 
     gScreenState = 0;
     gClientCore = nullptr;
