@@ -84,7 +84,6 @@ public:
     void click(int x, bool shift);
 
     int caret() const { return m_caret; }
-    int selectionAnchor() const { return m_anchor; }
     std::string_view selectedText() const;
     // What the box shows: the text, or one '*' a character in password mode.
     std::string shownText() const;

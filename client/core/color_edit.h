@@ -15,8 +15,6 @@ public:
     void Create(const plat::Rect& rect, bool visible);
     void SetTextColor(COLORREF color);
     void SetBkColor(COLORREF color);
-    COLORREF GetTextColor() const { return m_crText; }
-    COLORREF GetBkColor() const { return m_crBack; }
 
     plat::EditControl& Control() { return m_Control; }
     const plat::EditControl& Control() const { return m_Control; }

@@ -38,7 +38,6 @@ public:
     int GetThumbLength() const { return m_thumbLength; }
     int GetTrackLength() const { return Rect().height() - 2 * m_arrowHeight; }
     bool IsDragging() const { return m_dragOffset >= 0; }
-    int GetCurrentThumbTile() const { return m_currentThumbTile; }
 
 private:
     int ThumbTop() const { return Rect().top + m_arrowHeight + m_thumbPos; }

@@ -77,13 +77,11 @@ public:
 
     void SetNotifyCallback(UINotifyCallback callback) { m_notify = callback; }
     void SetBackground(int tile) { m_background = tile; }
-    int GetBackground() const { return m_background; }
     CUIWindow* GetParent() const { return m_parent; }
     void SetVisible(bool visible) { m_visible = visible ? 1 : 0; }
     bool IsVisible() const { return m_visible != 0; }
     void SetId(int id) { m_id = id; }
     int GetId() const { return m_id; }
-    int GetChildLimit() const { return m_childLimit; }
     void SetFocusChild(CUIWindow* child) { m_focusChild = child; }
     CUIWindow* GetFocusChild() const { return m_focusChild; }
 
