@@ -204,6 +204,8 @@ void EditControl::textInput(std::string_view utf8) {
 
 void EditControl::textEditing(std::string_view utf8) {
     m_composition = printable(utf8ToCp949(utf8));
+    // A composition that starts replaces the selection, as typing does.
+    if (!m_composition.empty() && m_caret != m_anchor) replaceSelection({});
     changed();
 }
 

@@ -52,8 +52,10 @@ TEST_F(EditControlTest, TypedAndComposedTextArrivesAsCp949) {
 }
 
 TEST_F(EditControlTest, KeysDuringCompositionBelongToTheInputMethod) {
-    edit.textInput("xy");
+    edit.textInput("xyz");
+    edit.keyDown(EditKey::Left, true);  // z selected: composing replaces it
     edit.textEditing("ㅎ");
+    EXPECT_EQ(edit.text(), "xy");
     edit.keyDown(EditKey::Backspace, false);
     EXPECT_EQ(edit.text(), "xy");
     edit.textEditing("");
