@@ -33,11 +33,14 @@ Cursor::Cursor(int width, int height, const std::vector<std::uint32_t>& pixels, 
     m_surface = surface;
 }
 
+void Cursor::setDefault() {
+    if (!s_current) return;
+    s_current = nullptr;
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
+}
+
 Cursor::~Cursor() {
-    if (s_current == this) {
-        s_current = nullptr;
-        if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_SetCursor(SDL_GetDefaultCursor());
-    }
+    if (s_current == this) setDefault();
     if (m_native) SDL_FreeCursor(static_cast<SDL_Cursor*>(m_native));
     if (m_surface) SDL_FreeSurface(static_cast<SDL_Surface*>(m_surface));
 }

@@ -19,7 +19,9 @@ public:
     bool valid() const { return m_native != nullptr; }
     // Makes it the cursor of every window of the program.
     void set() const;
-    // Set by the last set(): which cursor the desktop shows.
+    // Back to the desktop's arrow.
+    static void setDefault();
+    // Set by the last set(): which cursor the desktop shows; null for the arrow.
     static const Cursor* current() { return s_current; }
 
 private:

@@ -74,7 +74,11 @@ CUIWindow* CMainWnd::CurrentRoot() const {
 }
 
 void CMainWnd::SetTableCursor(bool pressed) {
-    if (gScreenState != 2) return;
+    // Everywhere but at the table the window shows the desktop's arrow.
+    if (gScreenState != 2) {
+        plat::Cursor::setDefault();
+        return;
+    }
     const auto& cursor = pressed ? m_pPressedTableCursor : m_pTableCursor;
     if (cursor) cursor->set();
 }

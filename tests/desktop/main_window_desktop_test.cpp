@@ -279,6 +279,9 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     EXPECT_NE(plat::Cursor::current(), nullptr);
     wnd.windowProc(plat::WM_LBUTTONUP, 0, plat::makePointLParam({500, 400}));
     EXPECT_EQ(plat::Cursor::current(), tableCursor);
+    gScreenState = 3;  // the lobby shows the arrow again
+    wnd.windowProc(plat::WM_MOUSEMOVE, 0, plat::makePointLParam({500, 400}));
+    EXPECT_EQ(plat::Cursor::current(), nullptr);
 
     gScreenState = 0;
     gClientCore = nullptr;
