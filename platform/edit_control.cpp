@@ -5,7 +5,10 @@
 
 #include "platform/edit_input.h"
 #include "platform/encoding.h"
+#include "platform/input.h"
 #include "platform/ttf_font.h"
+#include "platform/ui_window.h"
+#include "platform/virtual_keys.h"
 
 namespace plat {
 
@@ -40,18 +43,84 @@ std::string printable(std::string_view cp949) {
 
 EditControl* EditControl::s_focused = nullptr;
 
+// The box's child window: it hands its messages to the box while the box lives.
+class EditControl::BoxWindow final : public Window {
+public:
+    explicit BoxWindow(EditControl* owner) : m_owner(owner) {}
+    LResult windowProc(std::uint32_t message, WParam wParam, LParam lParam) override {
+        return m_owner ? m_owner->onMessage(message, wParam, lParam) : 0;
+    }
+    EditControl* m_owner;
+};
+
+std::optional<EditKeyPress> editKeyFor(int vk, bool shift, bool ctrl) {
+    switch (vk) {
+        case VK_LEFT:
+            return EditKeyPress{EditKey::Left, shift};
+        case VK_RIGHT:
+            return EditKeyPress{EditKey::Right, shift};
+        case VK_HOME:
+            return EditKeyPress{EditKey::Home, shift};
+        case VK_END:
+            return EditKeyPress{EditKey::End, shift};
+        case VK_BACK:
+            return EditKeyPress{EditKey::Backspace, false};
+        case VK_DELETE:
+            return EditKeyPress{shift ? EditKey::Cut : EditKey::Delete, false};
+        case VK_INSERT:
+            if (ctrl) return EditKeyPress{EditKey::Copy, false};
+            if (shift) return EditKeyPress{EditKey::Paste, false};
+            return std::nullopt;
+        default:
+            break;
+    }
+    if (!ctrl) return std::nullopt;
+    switch (vk) {
+        case 'A':
+            return EditKeyPress{EditKey::SelectAll, false};
+        case 'C':
+            return EditKeyPress{EditKey::Copy, false};
+        case 'X':
+            return EditKeyPress{EditKey::Cut, false};
+        case 'V':
+            return EditKeyPress{EditKey::Paste, false};
+        default:
+            return std::nullopt;
+    }
+}
+
 EditControl::EditControl() {
     allControls().push_back(this);
     installEditInput();
 }
 
 EditControl::~EditControl() {
-    if (s_focused == this) clearFocus();
+    if (m_window) {
+        m_window->m_owner = nullptr;
+        m_window.reset();
+    }
+    if (s_focused == this) loseFocus();
     auto& all = allControls();
     all.erase(std::remove(all.begin(), all.end(), this), all.end());
 }
 
+bool EditControl::attach(Window& topLevel) {
+    if (m_window) return true;
+    auto window = std::make_unique<BoxWindow>(this);
+    if (!window->createChild(topLevel, m_rect)) return false;
+    window->show(m_visible);
+    m_window = std::move(window);
+    return true;
+}
+
+void EditControl::setRect(const Rect& rect) {
+    m_rect = rect;
+    if (m_window) m_window->setRect(rect);
+    changed();
+}
+
 void EditControl::show(bool visible) {
+    if (m_window) m_window->show(visible);
     if (m_visible == visible) return;
     m_visible = visible;
     if (!visible && hasFocus()) clearFocus();
@@ -86,19 +155,73 @@ void EditControl::setColors(std::uint32_t textColor, std::uint32_t backColor) {
 }
 
 void EditControl::focus() {
+    // An attached box takes the focus as a window; its window's focus message follows at once.
+    if (m_window) {
+        m_window->setFocus();
+    } else {
+        gainFocus();
+    }
+}
+
+void EditControl::clearFocus() {
+    EditControl* focused = s_focused;
+    if (!focused) return;
+    if (focused->m_window && Window::focus() == focused->m_window.get() &&
+        focused->m_window->parent()) {
+        focused->m_window->parent()->setFocus();
+    }
+    focused->loseFocus();
+}
+
+void EditControl::gainFocus() {
     if (s_focused == this) return;
-    if (s_focused) s_focused->changed();
+    if (s_focused) s_focused->loseFocus();
     s_focused = this;
     changed();
     startTextInputAt(m_rect);
 }
 
-void EditControl::clearFocus() {
-    if (!s_focused) return;
-    s_focused->m_composition.clear();
-    s_focused->changed();
+void EditControl::loseFocus() {
+    if (s_focused != this) return;
+    m_composition.clear();
     s_focused = nullptr;
+    changed();
     stopTextInput();
+}
+
+LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lParam) {
+    const Point p = pointFromLParam(lParam);
+    switch (message) {
+        case WM_SETFOCUS:
+            gainFocus();
+            break;
+        case WM_KILLFOCUS:
+            loseFocus();
+            break;
+        case WM_LBUTTONDOWN:
+        case WM_LBUTTONDBLCLK:
+            m_window->setFocus();
+            m_window->setCapture();
+            click(m_rect.left + p.x, (wParam & MK_SHIFT) != 0);
+            break;
+        case WM_MOUSEMOVE:
+            if ((wParam & MK_LBUTTON) && Window::capture() == m_window.get()) {
+                click(m_rect.left + p.x, true);
+            }
+            break;
+        case WM_LBUTTONUP:
+            if (Window::capture() == m_window.get()) Window::releaseCapture();
+            break;
+        case WM_KEYDOWN:
+            if (const auto press = editKeyFor(static_cast<int>(wParam), isKeyDown(VK_SHIFT),
+                                              isKeyDown(VK_CONTROL))) {
+                keyDown(press->key, press->shift);
+            }
+            break;
+        default:
+            break;
+    }
+    return 0;
 }
 
 int EditControl::previousBoundary(int pos) const {
@@ -309,14 +432,6 @@ std::vector<EditControl*> EditControl::visibleControls(std::uint32_t sdlWindowId
         }
     }
     return out;
-}
-
-EditControl* EditControl::controlAt(std::uint32_t sdlWindowId, int x, int y) {
-    for (EditControl* c : visibleControls(sdlWindowId)) {
-        const Rect& r = c->m_rect;
-        if (x >= r.left && x < r.right && y >= r.top && y < r.bottom) return c;
-    }
-    return nullptr;
 }
 
 const RasterFont* defaultEditFont() {

@@ -1,10 +1,12 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/message_queue.h"
 #include "platform/raster_font.h"
 #include "platform/rect.h"
 #include "platform/surface.h"
@@ -21,8 +23,18 @@ public:
 // SDL's clipboard.
 Clipboard& systemClipboard();
 
+class Window;
+
 // Keys the edit control acts on itself; every key still reaches the application as a message.
 enum class EditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Copy, Cut, Paste };
+
+// The edit key of a key-down message (virtual key, Shift and Ctrl held), and whether it
+// extends the selection; nothing for keys the box leaves alone.
+struct EditKeyPress {
+    EditKey key;
+    bool shift;
+};
+std::optional<EditKeyPress> editKeyFor(int virtualKey, bool shift, bool ctrl);
 
 // A single-line text box drawn by the layer over the presented frame at its rectangle: caret,
 // selection, clipboard, a password mode, colours and text input with input-method
@@ -37,8 +49,12 @@ public:
     EditControl(const EditControl&) = delete;
     EditControl& operator=(const EditControl&) = delete;
 
+    // Makes the box a child window of its top-level window: the mouse over it and the
+    // keyboard focus then go to the box itself, as with any child window. Without one (in
+    // tests) the box keeps its focus by itself.
+    bool attach(Window& topLevel);
     // Rectangle in the client coordinates of its top-level window.
-    void setRect(const Rect& rect) { m_rect = rect; }
+    void setRect(const Rect& rect);
     const Rect& rect() const { return m_rect; }
     void show(bool visible);
     bool visible() const { return m_visible; }
@@ -69,7 +85,8 @@ public:
     void invalidate() { changed(); }
     void setClipboard(Clipboard* clipboard) { m_clipboard = clipboard; }
 
-    // Keyboard focus: at most one edit control holds it.
+    // Keyboard focus: at most one edit control holds it. Taking it away from an attached box
+    // gives it to the box's top-level window.
     void focus();
     static void clearFocus();
     bool hasFocus() const { return s_focused == this; }
@@ -95,10 +112,14 @@ public:
 
     // Every visible control of the window, for the presenter.
     static std::vector<EditControl*> visibleControls(std::uint32_t sdlWindowId);
-    // The visible control under a point, or null.
-    static EditControl* controlAt(std::uint32_t sdlWindowId, int x, int y);
+
+    // Messages of the box's child window.
+    LResult onMessage(std::uint32_t message, WParam wParam, LParam lParam);
 
 private:
+    class BoxWindow;
+    void gainFocus();
+    void loseFocus();
     void replaceSelection(std::string_view cp949);
     int previousBoundary(int pos) const;
     int nextBoundary(int pos) const;
@@ -122,6 +143,7 @@ private:
     Clipboard* m_clipboard = nullptr;
     bool m_changed = true;
     int m_drawnBlink = -1;
+    std::unique_ptr<BoxWindow> m_window;
 
     static EditControl* s_focused;
 };

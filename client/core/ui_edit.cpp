@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <cstring>
 
+#include "core/client_core.h"
 #include "core/ddraw_screen.h"
+#include "core/main_wnd.h"
 #include "core/text_layer.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -15,6 +17,8 @@ CUIEdit::CUIEdit(CUIWindow* parent, int id, int x, int y, int width, int height,
     SetRect(x, y, x + width, y + height);
     // The control is shown at once although the widget counts as hidden until Show.
     m_Edit.Create(Rect(), true);
+    if (gClientCore && gClientCore->GetMainWnd())
+        m_Edit.Control().attach(*gClientCore->GetMainWnd());
     m_nMaxLength = maxLength <= 0 || maxLength >= kCacheSize ? kMaxLength : maxLength;
     m_Edit.Control().setLimit(m_nMaxLength);
     SetFont(12, false);

@@ -184,9 +184,6 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     CUIWindow root(10);
     root.SetRect(0, 0, 1024, 768);
     root.SetVisible(true);
-    CUIEdit edit(&root, 15041, 100, 700, 300, 20, 224, 1);
-    edit.SetBkColor(0x00FFFFFF);
-    edit.Show(true);
     FakeScreen screen(&root);
     RecordingLobby lobby;
     core.SetLobby(&lobby);
@@ -194,6 +191,10 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     core.SetMainWnd(&wnd);
     wnd.SetScreen(3, &screen);
     ASSERT_TRUE(wnd.CreateMainWindow());
+    // The edit box is a child window of the main window, as the screens make theirs.
+    CUIEdit edit(&root, 15041, 100, 700, 300, 20, 224, 1);
+    edit.SetBkColor(0x00FFFFFF);
+    edit.Show(true);
     CDDrawScreen display;
     ASSERT_TRUE(display.CreateDirectDraw());
     ASSERT_EQ(display.SetMode(wnd.handle(), 1, 1024, 768, 32), plat::S_OK);

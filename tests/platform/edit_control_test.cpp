@@ -5,6 +5,10 @@
 #include <memory>
 #include <string>
 
+#include "platform/input.h"
+#include "platform/ui_window.h"
+#include "platform/virtual_keys.h"
+
 namespace {
 
 using plat::EditControl;
@@ -177,6 +181,65 @@ TEST_F(EditControlTest, DrawsBackgroundTextAndCaretInItsColours) {
     EXPECT_FALSE(edit.needsRepaint(100));
     EXPECT_TRUE(edit.needsRepaint(600));  // the caret blinks
     EditControl::clearFocus();
+}
+
+TEST(EditKeyTest, KeyDownTable) {
+    struct Case {
+        int vk;
+        bool shift;
+        bool ctrl;
+        bool acts;
+        EditKey key;
+        bool extends;
+    };
+    const Case cases[] = {
+        {plat::VK_LEFT, true, false, true, EditKey::Left, true},
+        {plat::VK_END, false, false, true, EditKey::End, false},
+        {plat::VK_BACK, true, false, true, EditKey::Backspace, false},
+        {plat::VK_DELETE, true, false, true, EditKey::Cut, false},
+        {plat::VK_INSERT, false, true, true, EditKey::Copy, false},
+        {plat::VK_INSERT, true, false, true, EditKey::Paste, false},
+        {'V', false, true, true, EditKey::Paste, false},
+        {'A', false, true, true, EditKey::SelectAll, false},
+        {'V', false, false, false, EditKey::Paste, false},  // a plain letter is text
+        {plat::VK_RETURN, false, false, false, EditKey::Left, false},
+    };
+    for (const Case& c : cases) {
+        const auto press = plat::editKeyFor(c.vk, c.shift, c.ctrl);
+        ASSERT_EQ(press.has_value(), c.acts) << c.vk;
+        if (!press) continue;
+        EXPECT_EQ(press->key, c.key) << c.vk;
+        EXPECT_EQ(press->shift, c.extends) << c.vk;
+    }
+}
+
+// An attached box is a child window: the mouse over it and the focus go to the box.
+TEST(EditControlWindowTest, ClicksAndKeysReachTheBoxAsItsWindowsMessages) {
+    plat::Window top;
+    ASSERT_TRUE(top.createTopLevel(400, 300));
+    const plat::FixedWidthRasterFont font(4, 10);
+    EditControl box;
+    box.setFont(&font);
+    box.setRect({10, 10, 210, 30});
+    box.show(true);
+    ASSERT_TRUE(box.attach(top));
+    box.setText("abcd");
+    plat::Window& target = top.windowAt({20, 20});
+    ASSERT_NE(&target, &top);
+    // A click between the second and the third character, in the box's own coordinates.
+    target.windowProc(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::makePointLParam({10, 10}));
+    target.windowProc(plat::WM_LBUTTONUP, 0, plat::makePointLParam({10, 10}));
+    EXPECT_TRUE(box.hasFocus());
+    EXPECT_EQ(plat::Window::focus(), &target);
+    EXPECT_EQ(box.caret(), 2);
+    target.windowProc(plat::WM_KEYDOWN, plat::VK_LEFT, 0);
+    EXPECT_EQ(box.caret(), 1);
+    top.setFocus();  // the focus goes back to the window
+    EXPECT_FALSE(box.hasFocus());
+    box.focus();
+    EXPECT_EQ(plat::Window::focus(), &target);
+    EditControl::clearFocus();
+    EXPECT_EQ(plat::Window::focus(), &top);
 }
 
 }  // namespace
