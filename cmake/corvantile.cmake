@@ -16,15 +16,13 @@ include(GoogleTest)
 function(corvantile_add_test name)
   cmake_parse_arguments(T "SYSTEM_CODE" "" "SOURCES;LIBS" ${ARGN})
   add_executable(${name} ${T_SOURCES})
-  target_link_libraries(${name} PRIVATE ${T_LIBS} corvantile_test_support GTest::gtest GTest::gmock
-                                        GTest::gtest_main)
+  target_link_libraries(${name} PRIVATE ${T_LIBS} corvantile_test_support GTest::gtest GTest::gmock)
   set_target_properties(${name} PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${CMAKE_BINARY_DIR}/tests)
   if(T_SYSTEM_CODE)
     corvantile_system_code(${name})
   endif()
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST
-                       PROPERTIES ENVIRONMENT
-                       "SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy;ALSOFT_DRIVERS=null;CORVANTILE_PROGRAM_DIR=${CORVANTILE_PROGRAM_DIR}")
+  # The environment of a headless run is set by the tests' own main (tests/support).
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
 endfunction()
 
 # corvantile_add_subfolders(): add every direct subfolder that has a CMakeLists.txt, so that

@@ -1,20 +1,12 @@
 // The client core's display: started as the client starts it (hidden main window, headless),
 // it draws the data tree's test card and presents the frame.
-#include <cstdlib>
 
 #include "core/interface_file.h"
 #include "core_fixture.h"
 
 namespace {
 
-class ClientCoreDisplay : public CoreFixture {
-protected:
-    void SetUp() override {
-        // The data tree the build wrote, also when the test runs outside ctest.
-        setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 0);
-        CoreFixture::SetUp();
-    }
-};
+using ClientCoreDisplay = CoreFixture;
 
 TEST_F(ClientCoreDisplay, FrameDrawnFromTheDataTreeIsPresented) {
     ASSERT_EQ(gDDrawScreen->GetBackBuffer()->width(), 1024);
