@@ -128,7 +128,6 @@ protected:
         ASSERT_TRUE(std::filesystem::exists(m_socket)) << "Xvfb did not start";
         setenv("DISPLAY", m_display.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "x11", 1);
-        setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);  // the build's data tree
     }
     void TearDown() override {
         if (m_server > 0) {

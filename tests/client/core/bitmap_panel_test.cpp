@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <cstring>
 #include <string>
 
@@ -46,8 +45,6 @@ TEST(CBitmapPanelTest, MissingResourceLeavesNoBitmapAndNamesAreCut) {
 }
 
 TEST(CBitmapPanelTest, DrawsItsResourceStretchedOverItsRectangle) {
-    // The data tree of the build, whatever the test runner passes on.
-    setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
     HeadlessDisplay display;
     CBitmapPanel panel(nullptr, 15045, 100, 200, 44, 70);  // half the bitmap's size
     ASSERT_TRUE(panel.LoadBitmapRes(485, "me"));

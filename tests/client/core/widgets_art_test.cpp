@@ -2,7 +2,6 @@
 // button draw is defined, with the sizes the widgets' drawing relies on.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <string>
 
 #include "core/bitmap_resource.h"
@@ -14,7 +13,6 @@
 namespace {
 
 TEST(WidgetsArtTest, InterfaceFileDefinesEveryWidgetTile) {
-    setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
     HeadlessDisplay display;
     CImageManager images;
     ASSERT_TRUE(images.Create(&display.screen, 144, 96, 2500, 500));
@@ -41,7 +39,6 @@ TEST(WidgetsArtTest, InterfaceFileDefinesEveryWidgetTile) {
 }
 
 TEST(WidgetsArtTest, PictureResourcesExist) {
-    setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
     const struct {
         const char* kind;
         int id;
