@@ -1,7 +1,7 @@
 // The main window on a real X server (Xvfb), driven with xdotool: it appears caption-less at
-// 1024x768, a drag on its top strip moves it, typed text arrives in an edit box, and the
-// table shows the project's cursors. Skips
-// when Xvfb or the X tools are not installed.
+// 1024x768, a drag on its top strip shows the grey outline over it and moves it, typed text
+// arrives in an edit box, and the table shows the project's cursors. Skips when Xvfb or the X
+// tools are not installed.
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <spawn.h>
@@ -228,6 +228,7 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     const int x0 = Field(before, "Absolute upper-left X");
     const int y0 = Field(before, "Absolute upper-left Y");
 
+    std::string outline;
     auto drag = std::async(std::launch::async, [&] {
         const std::string gx = std::to_string(x0 + 200), gy = std::to_string(y0 + 10);
         RunTool({m_xdotool, "mousemove", "--sync", gx, gy});
@@ -239,12 +240,15 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
                      std::to_string(y0 + 10 + 10 * step)});
             std::this_thread::sleep_for(100ms);
         }
+        // While the button is held only the outline moves: its part over the window is grey.
+        outline = PixelAt(x0 + 300, y0 + 50);
         RunTool({m_xdotool, "mouseup", "1"});
         std::this_thread::sleep_for(500ms);
         return info();
     });
     PumpWhile(drag, root, wnd, display);
     const std::string after = drag.get();
+    EXPECT_EQ(outline, "A5A5A5");
     EXPECT_EQ(Field(after, "Absolute upper-left X"), x0 + 100);
     EXPECT_EQ(Field(after, "Absolute upper-left Y"), y0 + 50);
 
