@@ -212,6 +212,10 @@ LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lPar
         case WM_LBUTTONUP:
             if (Window::capture() == m_window.get()) Window::releaseCapture();
             break;
+        case WM_MOUSEWHEEL:
+            // The box does not scroll: the wheel goes on to the window it lies on.
+            if (Window* parent = m_window->parent()) parent->windowProc(message, wParam, lParam);
+            break;
         case WM_KEYDOWN:
             if (const auto press = editKeyFor(static_cast<int>(wParam), isKeyDown(VK_SHIFT),
                                               isKeyDown(VK_CONTROL))) {

@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/input.h"
 #include "platform/ui_window.h"
@@ -214,8 +215,18 @@ TEST(EditKeyTest, KeyDownTable) {
 }
 
 // An attached box is a child window: the mouse over it and the focus go to the box.
+// A top-level window that keeps the wheel messages it is handed.
+class WheelWindow : public plat::Window {
+public:
+    plat::LResult windowProc(std::uint32_t message, plat::WParam wParam, plat::LParam) override {
+        if (message == plat::WM_MOUSEWHEEL) wheels.push_back(wParam);
+        return 0;
+    }
+    std::vector<plat::WParam> wheels;
+};
+
 TEST(EditControlWindowTest, ClicksAndKeysReachTheBoxAsItsWindowsMessages) {
-    plat::Window top;
+    WheelWindow top;
     ASSERT_TRUE(top.createTopLevel(400, 300));
     const plat::FixedWidthRasterFont font(4, 10);
     EditControl box;
@@ -234,6 +245,8 @@ TEST(EditControlWindowTest, ClicksAndKeysReachTheBoxAsItsWindowsMessages) {
     EXPECT_EQ(box.caret(), 2);
     target.windowProc(plat::WM_KEYDOWN, plat::VK_LEFT, 0);
     EXPECT_EQ(box.caret(), 1);
+    target.windowProc(plat::WM_MOUSEWHEEL, 120u << 16, 0);  // passed on to the window
+    EXPECT_EQ(top.wheels, std::vector<plat::WParam>{120u << 16});
     top.setFocus();  // the focus goes back to the window
     EXPECT_FALSE(box.hasFocus());
     box.focus();
