@@ -311,13 +311,17 @@ void CUIListView::QueueText(const char* text, int x, int y, int boxWidth,
 void CUIListView::DrawCell(const UIListColumn& column, const CUIListItem& item, int x, int y,
                            bool selected) {
     const bool shorten = column.width <= kShortenWidth;
-    const plat::Font* font = gTextLayer ? gTextLayer->GetFont(m_nFontSize, m_bBold) : nullptr;
+    // The list's font as the cell leaves it: text cells set the bold flag before they measure.
+    const auto font = [this]() -> const plat::Font* {
+        return gTextLayer ? gTextLayer->GetFont(m_nFontSize, m_bBold) : nullptr;
+    };
     char text[CUIListItem::kTextSize];
     auto fitted = [&](const char* source, size_t length, int width) {
         length = std::min(length, sizeof(text) - 1);
         std::memcpy(text, source, length);
         text[length] = '\0';
-        if (shorten && font) FitTextWithDots(text, sizeof(text), width, *font);
+        if (const plat::Font* f = font(); shorten && f)
+            FitTextWithDots(text, sizeof(text), width, *f);
         return text;
     };
     const int cx = x + column.dx;
@@ -343,7 +347,8 @@ void CUIListView::DrawCell(const UIListColumn& column, const CUIListItem& item, 
                 break;
             }
             fitted(item.m_szText, split, column.width - column.dx);
-            const int w = font ? font->textWidth(text) : 0;
+            const plat::Font* f = font();
+            const int w = f ? f->textWidth(text) : 0;
             QueueText(text, cx, cy, column.width, column, item.m_nSplitColor);
             const int rest = column.width - column.dx - w;
             QueueText(fitted(item.m_szText + split, length - split, rest), cx + w, cy, rest, column,

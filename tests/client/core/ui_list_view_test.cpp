@@ -256,10 +256,11 @@ TEST(CUIListViewTest, SelectedRowIsFilledAcrossTheList) {
 TEST(CUIListViewTest, TextsAreShortenedToTheirColumnAndSplitAfterTheirPrefix) {
     HeadlessDisplay display;
     ListFixture f;
-    // Every character 6 pixels wide, so that widths can be counted.
+    // Every character 6 pixels wide, 8 in bold, so that widths can be counted.
     ASSERT_EQ(f.globals.texts.Init(&display.screen, 0,
-                                   [](const TextFontSpec&) {
-                                       return std::make_unique<plat::FixedWidthRasterFont>(6, 13);
+                                   [](const TextFontSpec& spec) {
+                                       return std::make_unique<plat::FixedWidthRasterFont>(
+                                           spec.bold ? 8 : 6, 13);
                                    }),
               plat::S_OK);
     f.list->SetColumnCount(2);
@@ -271,19 +272,27 @@ TEST(CUIListViewTest, TextsAreShortenedToTheirColumnAndSplitAfterTheirPrefix) {
     auto* split = new CUIListItem;
     split->SetText("[A] hello", 0xFF202020, 4, 0xFF00FF00, 0);
     f.list->AddItem(1, split, false);
+    auto* number3 = new CUIListItem;
+    number3->SetValues(3, 0xFF101010);
+    f.list->AddItem(0, number3, false);
+    auto* bold = new CUIListItem;
+    bold->SetText("[B] x", 0xFF202020, 4, 0xFF00FF00, 1);  // measured in the bold font
+    f.list->AddItem(1, bold, false);
     f.globals.texts.texts.clear();
     f.list->Draw();
     std::vector<RecordingTextLayer::Text> cells;
     for (const auto& t : f.globals.texts.texts) {
         if (t.x >= 160) cells.push_back(t);
     }
-    ASSERT_EQ(cells.size(), 3u);
+    ASSERT_EQ(cells.size(), 5u);
     EXPECT_EQ(cells[0].text, "abcdefgh..");
     EXPECT_EQ(cells[1].text, "[A] ");
     EXPECT_EQ(cells[1].color, 0xFF00FF00u);
     EXPECT_EQ(cells[2].text, "hello");
     EXPECT_EQ(cells[2].x, 160 + 24);
     EXPECT_EQ(cells[2].width, 60 - 24);
+    EXPECT_TRUE(cells[3].bold);
+    EXPECT_EQ(cells[4].x, 160 + 32);
 }
 
 TEST(CUIListViewTest, RowUnderConstructionDrawsOnlyItsCells) {
