@@ -12,6 +12,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <future>
 #include <string>
@@ -136,13 +137,12 @@ protected:
         }
     }
 
-    // Runs the main loop (messages, then a frame every 28 ms) until the task is done.
-    template <typename Task>
-    void PumpWhile(std::future<Task>& task, CUIWindow& root, CMainWnd& wnd, CDDrawScreen& display) {
+    // Runs the main loop (messages, then a frame every 28 ms) until done() holds, at most 20 s.
+    template <typename Done>
+    void PumpUntil(Done done, CUIWindow& root, CMainWnd& wnd, CDDrawScreen& display) {
         const auto deadline = std::chrono::steady_clock::now() + 20s;
         auto nextFrame = std::chrono::steady_clock::now();
-        while (task.wait_for(0ms) != std::future_status::ready &&
-               std::chrono::steady_clock::now() < deadline) {
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
             plat::Message m;
             while (plat::peekMessage(m, true)) {
                 plat::dispatchMessage(m);
@@ -157,6 +157,21 @@ protected:
             }
             std::this_thread::sleep_for(1ms);
         }
+    }
+    template <typename Task>
+    static bool Ready(std::future<Task>& task) {
+        return task.wait_for(0ms) == std::future_status::ready;
+    }
+    // Asks again until the answer is as wanted or 5 s have passed: the client may be slow to
+    // catch up with the X events under a loaded machine.
+    template <typename Ask, typename Wanted>
+    static auto Poll(Ask ask, Wanted wanted) {
+        auto answer = ask();
+        for (int i = 0; i < 50 && !wanted(answer); ++i) {
+            std::this_thread::sleep_for(100ms);
+            answer = ask();
+        }
+        return answer;
     }
 
     static int x0Of(const std::string& info) { return Field(info, "Absolute upper-left X"); }
@@ -217,7 +232,7 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
         before = info();
         return true;
     });
-    PumpWhile(settle, root, wnd, display);
+    PumpUntil([&] { return Ready(settle); }, root, wnd, display);
     EXPECT_EQ(Field(before, "Width"), 1024);
     EXPECT_EQ(Field(before, "Height"), 768);
     // Caption-less: no border, and the picture itself starts at the window's corner (the edit
@@ -241,12 +256,12 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
             std::this_thread::sleep_for(100ms);
         }
         // While the button is held only the outline moves: its part over the window is grey.
-        outline = PixelAt(x0 + 300, y0 + 50);
+        outline = Poll([&] { return PixelAt(x0 + 300, y0 + 50); },
+                       [](const std::string& c) { return c == "A5A5A5"; });
         RunTool({m_xdotool, "mouseup", "1"});
-        std::this_thread::sleep_for(500ms);
-        return info();
+        return Poll(info, [&](const std::string& i) { return x0Of(i) != x0; });
     });
-    PumpWhile(drag, root, wnd, display);
+    PumpUntil([&] { return Ready(drag); }, root, wnd, display);
     const std::string after = drag.get();
     EXPECT_EQ(outline, "A5A5A5");
     EXPECT_EQ(Field(after, "Absolute upper-left X"), x0 + 100);
@@ -261,12 +276,15 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
         RunTool({m_xdotool, "click", "1"});
         std::this_thread::sleep_for(300ms);
         RunTool({m_xdotool, "type", "--delay", "60", "hello 42 한글"});
-        std::this_thread::sleep_for(500ms);
         return true;
     });
-    PumpWhile(type, root, wnd, display);
-    char text[256];
-    edit.GetText(text, sizeof text);
+    char text[256] = {};
+    PumpUntil(
+        [&] {
+            edit.GetText(text, sizeof text);
+            return Ready(type) && std::strcmp(text, "hello 42 \xC7\xD1\xB1\xDB") == 0;
+        },
+        root, wnd, display);
     // Hangul arrives as CP949.
     EXPECT_STREQ(text, "hello 42 \xC7\xD1\xB1\xDB");
     // The keys still reach the screen's key handler while the edit box has the focus.
