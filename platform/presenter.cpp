@@ -3,6 +3,9 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/clock.h"
+#include "platform/edit_control.h"
+
 namespace plat {
 
 namespace {
@@ -32,6 +35,8 @@ bool Presenter::present(const Surface& frame, std::span<const Rect> rects) {
                         static_cast<std::size_t>(c.width()) * bytes);
         }
     }
+    // The edit boxes lie over the picture: every presented frame gets them drawn on top.
+    drawEditOverlays(0, m_shown, clipped, tickCount());
     ++m_presentCount;
     return show(m_shown, clipped);
 }

@@ -118,6 +118,8 @@ int CClientCore::OnFrame() {
     } else if (gScreenState == 3 && m_pLobby != nullptr) {
         m_pLobby->DrawWaitingRoom();
     }
+    // The screen's outline of a window drag is drawn over the window by the frame itself.
+    if (m_pMainWnd != nullptr && m_pMainWnd->IsDragging()) m_pMainWnd->DrawDragFrame();
     m_DDrawScreen.UpdateWindowRects();
     m_DDrawScreen.ExecuteCommands();
     m_DDrawScreen.Present();

@@ -1,0 +1,33 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+namespace plat {
+
+// A mouse cursor the project draws itself: 0x00RRGGBB pixels, rows top-down, pure blue
+// transparent, with its hot spot.
+class Cursor {
+public:
+    Cursor(int width, int height, const std::vector<std::uint32_t>& pixels, int hotX, int hotY);
+    ~Cursor();
+    Cursor(const Cursor&) = delete;
+    Cursor& operator=(const Cursor&) = delete;
+
+    // False when the desktop cannot show it (no video, a bad size); setting it then does
+    // nothing.
+    bool valid() const { return m_native != nullptr; }
+    // Makes it the cursor of every window of the program.
+    void set() const;
+    // Back to the desktop's arrow.
+    static void setDefault();
+    // Set by the last set(): which cursor the desktop shows; null for the arrow.
+    static const Cursor* current() { return s_current; }
+
+private:
+    void* m_native = nullptr;   // SDL_Cursor
+    void* m_surface = nullptr;  // SDL_Surface the cursor was made from
+    static const Cursor* s_current;
+};
+
+}  // namespace plat

@@ -1,0 +1,312 @@
+// The main window on a real X server (Xvfb), driven with xdotool: it appears caption-less at
+// 1024x768, a drag on its top strip shows the grey outline over it and moves it, typed text
+// arrives in an edit box, and the table shows the project's cursors. Skips when Xvfb or the X
+// tools are not installed.
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <future>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "../client/core/screen_fakes.h"
+#include "core/client_app.h"
+#include "core/client_core.h"
+#include "core/ddraw_screen.h"
+#include "core/main_wnd.h"
+#include "core/message_hook.h"
+#include "core/ui_edit.h"
+#include "core/ui_window.h"
+#include "platform/cursor.h"
+#include "platform/message_queue.h"
+#include "platform/virtual_keys.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace std::chrono_literals;
+
+std::string FindTool(const char* name) {
+    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
+        const std::filesystem::path p = std::filesystem::path(dir) / name;
+        if (access(p.c_str(), X_OK) == 0) return p.string();
+    }
+    return {};
+}
+
+pid_t Spawn(const std::vector<std::string>& args) {
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
+    return pid;
+}
+
+// Runs a tool to its end and returns what it wrote on standard output.
+std::string RunTool(const std::vector<std::string>& args) {
+    int out[2];
+    if (pipe(out) != 0) return {};
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, out[0]);
+    std::vector<char*> argv;
+    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(out[1]);
+    std::string text;
+    char buffer[4096];
+    ssize_t n = 0;
+    while (spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
+    close(out[0]);
+    if (spawned == 0) waitpid(pid, nullptr, 0);
+    return text;
+}
+
+// A number of xwininfo's report: the value behind "name:".
+int Field(const std::string& info, const char* name) {
+    const std::string key = std::string(name) + ":";
+    const size_t at = info.find(key);
+    if (at == std::string::npos) return -99999;
+    return std::atoi(info.c_str() + at + key.size());
+}
+
+class FakeScreen : public CMainWndScreen {
+public:
+    explicit FakeScreen(CUIWindow* root) : m_root(root) {}
+    CUIWindow* GetRoot() override { return m_root; }
+    bool IsOnTopButton(int, int) override { return false; }
+    int GetChildWindowRects(plat::Rect*, int) override { return 0; }
+    void OnMainWindowFocus() override {}
+    void OnMainWindowMove(int, int) override {}
+
+private:
+    CUIWindow* m_root;
+};
+
+class MainWindowDesktopTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        m_xvfb = FindTool("Xvfb");
+        m_xdotool = FindTool("xdotool");
+        m_xwininfo = FindTool("xwininfo");
+        m_import = FindTool("import");
+        m_convert = FindTool("convert");
+        if (m_xvfb.empty() || m_xdotool.empty() || m_xwininfo.empty() || m_import.empty() ||
+            m_convert.empty()) {
+            GTEST_SKIP() << "Xvfb, xdotool or the X tools are not installed";
+        }
+        // A free display number: no lock file and no socket of another server.
+        for (int n = 90 + getpid() % 50; n < 400; ++n) {
+            if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
+                !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
+                m_display = ":" + std::to_string(n);
+                m_socket = "/tmp/.X11-unix/X" + std::to_string(n);
+                break;
+            }
+        }
+        ASSERT_FALSE(m_display.empty());
+        m_server = Spawn({m_xvfb, m_display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
+        ASSERT_GT(m_server, 0);
+        for (int i = 0; i < 100 && !std::filesystem::exists(m_socket); ++i) {
+            std::this_thread::sleep_for(50ms);
+        }
+        ASSERT_TRUE(std::filesystem::exists(m_socket)) << "Xvfb did not start";
+        setenv("DISPLAY", m_display.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "x11", 1);
+    }
+    void TearDown() override {
+        if (m_server > 0) {
+            kill(m_server, SIGTERM);
+            waitpid(m_server, nullptr, 0);
+        }
+    }
+
+    // Runs the main loop (messages, then a frame every 28 ms) until done() holds, at most 20 s.
+    template <typename Done>
+    void PumpUntil(Done done, CUIWindow& root, CMainWnd& wnd, CDDrawScreen& display) {
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        auto nextFrame = std::chrono::steady_clock::now();
+        while (!done() && std::chrono::steady_clock::now() < deadline) {
+            plat::Message m;
+            while (plat::peekMessage(m, true)) {
+                plat::dispatchMessage(m);
+                ClientMessageHook(m);  // as the client's loop does
+            }
+            if (std::chrono::steady_clock::now() >= nextFrame) {
+                root.Draw();
+                if (wnd.IsDragging()) wnd.DrawDragFrame();
+                display.ExecuteCommands();
+                display.Present();
+                nextFrame += 28ms;
+            }
+            std::this_thread::sleep_for(1ms);
+        }
+    }
+    template <typename Task>
+    static bool Ready(std::future<Task>& task) {
+        return task.wait_for(0ms) == std::future_status::ready;
+    }
+    // Asks again until the answer is as wanted or 5 s have passed: the client may be slow to
+    // catch up with the X events under a loaded machine.
+    template <typename Ask, typename Wanted>
+    static auto Poll(Ask ask, Wanted wanted) {
+        auto answer = ask();
+        for (int i = 0; i < 50 && !wanted(answer); ++i) {
+            std::this_thread::sleep_for(100ms);
+            answer = ask();
+        }
+        return answer;
+    }
+
+    static int x0Of(const std::string& info) { return Field(info, "Absolute upper-left X"); }
+    static int y0Of(const std::string& info) { return Field(info, "Absolute upper-left Y"); }
+    // The colour name of a pixel of the whole screen, from a screenshot.
+    std::string PixelAt(int x, int y) {
+        const std::string shot = "/tmp/corvantile-desktop-" + std::to_string(getpid()) + ".png";
+        RunTool({m_import, "-window", "root", shot});
+        std::string colour =
+            RunTool({m_convert, shot, "-format",
+                     "%[hex:p{" + std::to_string(x) + "," + std::to_string(y) + "}]", "info:"});
+        std::filesystem::remove(shot);
+        return colour;
+    }
+
+    std::string m_xvfb, m_xdotool, m_xwininfo, m_import, m_convert, m_display, m_socket;
+    pid_t m_server = -1;
+};
+
+TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedText) {
+    CClientCore core;
+    gClientCore = &core;
+    gScreenState = 3;
+    CUIWindow root(10);
+    root.SetRect(0, 0, 1024, 768);
+    root.SetVisible(true);
+    FakeScreen screen(&root);
+    RecordingLobby lobby;
+    core.SetLobby(&lobby);
+    CMainWnd wnd;
+    core.SetMainWnd(&wnd);
+    wnd.SetScreen(3, &screen);
+    ASSERT_TRUE(wnd.CreateMainWindow());
+    // The edit box is a child window of the main window, as the screens make theirs.
+    CUIEdit edit(&root, 15041, 100, 700, 300, 20, 224, 1);
+    edit.SetBkColor(0x00FFFFFF);
+    edit.Show(true);
+    CDDrawScreen display;
+    ASSERT_TRUE(display.CreateDirectDraw());
+    ASSERT_EQ(display.SetMode(wnd.handle(), 1, 1024, 768, 32), plat::S_OK);
+    wnd.move(100, 80);
+    wnd.show(true);
+
+    const std::string id = [&] {
+        std::string found;
+        for (int i = 0; i < 50 && found.empty(); ++i) {
+            found = RunTool({m_xdotool, "search", "--name", "^Corvantile$"});
+            std::this_thread::sleep_for(100ms);
+        }
+        return found.substr(0, found.find('\n'));
+    }();
+    ASSERT_FALSE(id.empty()) << "the window did not appear";
+
+    auto info = [&] { return RunTool({m_xwininfo, "-id", id}); };
+    std::string before;
+    auto settle = std::async(std::launch::async, [&] {
+        std::this_thread::sleep_for(500ms);
+        before = info();
+        return true;
+    });
+    PumpUntil([&] { return Ready(settle); }, root, wnd, display);
+    EXPECT_EQ(Field(before, "Width"), 1024);
+    EXPECT_EQ(Field(before, "Height"), 768);
+    // Caption-less: no border, and the picture itself starts at the window's corner (the edit
+    // box the layer draws over the frame is where the frame puts it).
+    EXPECT_EQ(Field(before, "Border width"), 0);
+    EXPECT_EQ(PixelAt(x0Of(before) + 150, y0Of(before) + 705), "FFFFFF");
+    EXPECT_EQ(PixelAt(x0Of(before) + 150, y0Of(before) + 695), "000000");
+    const int x0 = Field(before, "Absolute upper-left X");
+    const int y0 = Field(before, "Absolute upper-left Y");
+
+    std::string outline;
+    auto drag = std::async(std::launch::async, [&] {
+        const std::string gx = std::to_string(x0 + 200), gy = std::to_string(y0 + 10);
+        RunTool({m_xdotool, "mousemove", "--sync", gx, gy});
+        std::this_thread::sleep_for(200ms);
+        RunTool({m_xdotool, "mousedown", "1"});
+        std::this_thread::sleep_for(200ms);
+        for (int step = 1; step <= 5; ++step) {
+            RunTool({m_xdotool, "mousemove", std::to_string(x0 + 200 + 20 * step),
+                     std::to_string(y0 + 10 + 10 * step)});
+            std::this_thread::sleep_for(100ms);
+        }
+        // While the button is held only the outline moves: its part over the window is grey.
+        outline = Poll([&] { return PixelAt(x0 + 300, y0 + 50); },
+                       [](const std::string& c) { return c == "A5A5A5"; });
+        RunTool({m_xdotool, "mouseup", "1"});
+        return Poll(info, [&](const std::string& i) { return x0Of(i) != x0; });
+    });
+    PumpUntil([&] { return Ready(drag); }, root, wnd, display);
+    const std::string after = drag.get();
+    EXPECT_EQ(outline, "A5A5A5");
+    EXPECT_EQ(Field(after, "Absolute upper-left X"), x0 + 100);
+    EXPECT_EQ(Field(after, "Absolute upper-left Y"), y0 + 50);
+
+    const int x1 = Field(after, "Absolute upper-left X");
+    const int y1 = Field(after, "Absolute upper-left Y");
+    auto type = std::async(std::launch::async, [&] {
+        RunTool(
+            {m_xdotool, "mousemove", "--sync", std::to_string(x1 + 150), std::to_string(y1 + 710)});
+        std::this_thread::sleep_for(200ms);
+        RunTool({m_xdotool, "click", "1"});
+        std::this_thread::sleep_for(300ms);
+        RunTool({m_xdotool, "type", "--delay", "60", "hello 42 한글"});
+        return true;
+    });
+    char text[256] = {};
+    PumpUntil(
+        [&] {
+            edit.GetText(text, sizeof text);
+            return Ready(type) && std::strcmp(text, "hello 42 \xC7\xD1\xB1\xDB") == 0;
+        },
+        root, wnd, display);
+    // Hangul arrives as CP949.
+    EXPECT_STREQ(text, "hello 42 \xC7\xD1\xB1\xDB");
+    // The keys still reach the screen's key handler while the edit box has the focus.
+    EXPECT_NE(std::find(lobby.keys.begin(), lobby.keys.end(), 'H'), lobby.keys.end());
+
+    // At the table the window shows the project's own cursors, the pressed one for a press.
+    wnd.SetScreen(2, &screen);
+    gScreenState = 2;
+    wnd.windowProc(plat::WM_MOUSEMOVE, 0, plat::makePointLParam({500, 400}));
+    const plat::Cursor* tableCursor = plat::Cursor::current();
+    ASSERT_NE(tableCursor, nullptr);
+    wnd.windowProc(plat::WM_LBUTTONDOWN, plat::MK_LBUTTON, plat::makePointLParam({500, 400}));
+    EXPECT_NE(plat::Cursor::current(), tableCursor);
+    EXPECT_NE(plat::Cursor::current(), nullptr);
+    wnd.windowProc(plat::WM_LBUTTONUP, 0, plat::makePointLParam({500, 400}));
+    EXPECT_EQ(plat::Cursor::current(), tableCursor);
+    gScreenState = 3;  // the lobby shows the arrow again
+    wnd.windowProc(plat::WM_MOUSEMOVE, 0, plat::makePointLParam({500, 400}));
+    EXPECT_EQ(plat::Cursor::current(), nullptr);
+
+    gScreenState = 0;
+    gClientCore = nullptr;
+}
+
+}  // namespace
