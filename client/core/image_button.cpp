@@ -1,7 +1,7 @@
 #include "core/image_button.h"
 
 #include "core/image_manager.h"
-#include "core/ui_sound.h"
+#include "core/sound_system.h"
 
 namespace {
 constexpr std::uint32_t kOpaque = 0xFFFFFFFF;
@@ -72,7 +72,7 @@ int CImageButton::OnLButtonDown(int x, int y) {
         return 0;
     }
     m_state = kStatePressed;
-    PlayUIEffect(m_clickSound);
+    if (m_clickSound >= 0 && gSoundSystem) gSoundSystem->PlayEffect(m_clickSound, 0, 0, 0, -1, 0);
     m_pressedInside = 1;
     return 0;
 }

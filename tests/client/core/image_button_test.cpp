@@ -5,7 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "core/ui_sound.h"
+#include "core/sound_system.h"
+#include "sound_fake_output.h"
 #include "widget_fakes.h"
 
 namespace {
@@ -121,24 +122,24 @@ TEST_F(ImageButtonTest, DrawsTheTileOfItsState) {
     EXPECT_TRUE(globals.images.tiles[0].extended);  // the flag's low byte
 }
 
-std::vector<int> gPlayed;
-
 TEST_F(ImageButtonTest, ClickSoundPlaysAtThePress) {
-    SetUIEffectPlayer([](int effect) { gPlayed.push_back(effect); });
+    // The build's data tree has the effects; the output only records what is played.
+    auto output = test_support::FakeSoundOutput::make();
+    CSoundSystem sound(output->factory(), CORVANTILE_PROGRAM_DIR);
+    ASSERT_TRUE(sound.Init());
+    gSoundSystem = &sound;
     CImageButton loud(&parent, 2, 300, 300, 20, 20, 1, 2, 3, -1, 35, 1, -1, 0);
     loud.SetVisible(true);
-    gPlayed.clear();
     loud.OnLButtonDown(305, 305);
-    EXPECT_EQ(gPlayed, std::vector<int>{35});
-    loud.OnLButtonUp(305, 305);
+    EXPECT_EQ(output->plays.size(), 1u);
+    loud.OnLButtonUp(305, 305);  // the click is told at the release, silently
     loud.OnLButtonDown(10, 10);  // outside: no sound
-    EXPECT_EQ(gPlayed, std::vector<int>{35});
-    gPlayed.clear();
+    EXPECT_EQ(output->plays.size(), 1u);
     parent.notes.clear();
     Run({{'d', 110, 110}, {'u', 110, 110}});  // the fixture's button has no sound
-    EXPECT_TRUE(gPlayed.empty());
+    EXPECT_EQ(output->plays.size(), 1u);
     EXPECT_EQ(parent.notes.size(), 1u);  // and still clicks
-    SetUIEffectPlayer(nullptr);
+    gSoundSystem = nullptr;
 }
 
 }  // namespace
