@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "core/client_core.h"
-#include "core/sound_container.h"
+#include "core/image_file.h"
 #include "platform/clock.h"
 #include "platform/trace.h"
 #include "platform/wave_file.h"
@@ -29,6 +29,10 @@ bool ValidSituation(int situation) {
 }
 
 }  // namespace
+
+std::string CSoundSystem::DataPath(std::string_view path) const {
+    return m_Base.string() + "/" + std::string(path);
+}
 
 CSoundSystem::CSoundSystem(CSoundDevice::OutputFactory factory, std::filesystem::path base)
     : m_Base(std::move(base)),
@@ -54,7 +58,7 @@ bool CSoundSystem::Init() {
         plat::trace("sound: no sound device, the client runs silent");
         return true;
     }
-    const auto table = ReadDataFile(m_Base, kVoiceTablePath);
+    const auto table = ReadWholeFile(DataPath(kVoiceTablePath).c_str());
     if (!table) {
         plat::trace("sound: the voice table %s is missing", kVoiceTablePath);
         return false;
@@ -82,7 +86,7 @@ bool CSoundSystem::LoadWave(std::unique_ptr<CSoundClip>& clip, std::string_view 
     std::vector<std::uint8_t> joined;
     plat::PcmFormat format;
     for (std::size_t i = 0; i < std::size(names) && !names[i].empty(); ++i) {
-        const auto file = ReadSoundContainer(m_Base, names[i]);
+        const auto file = ReadSoundContainer(DataPath(names[i]).c_str());
         if (!file) {
             return false;
         }

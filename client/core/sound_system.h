@@ -61,6 +61,8 @@ private:
     // The path of a situation's pick-th name (modulo its count) in the selected set; empty when
     // the situation has no name.
     std::string VoicePath(int situation, std::uint32_t pick) const;
+    // A game path (".\\Sound\\...") under the data folder.
+    std::string DataPath(std::string_view path) const;
     void PlayMusic(CSoundClip* music);
     void StopMusic(CSoundClip* music);
 
