@@ -1,9 +1,13 @@
 // The client core's sound: started as the client starts it, on a machine without a sound
 // device and on OpenAL's null output.
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 
 #include "core_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -41,6 +45,19 @@ TEST_F(ClientCoreSound, OnTheNullOutputTheDataTreesSoundsPlay) {
         if (!gSoundSystem->PlayVoice(5)) return 3;
         core.OnFrame();
         return 0;
+    });
+}
+
+// A program folder without the voice table ends the start-up with the sound step's trace.
+TEST(ClientCoreSoundData, AMissingVoiceTableEndsTheSecondStep) {
+    TempFolder empty;
+    RunCoreWithDrivers("null", [&empty] {
+        setenv("CORVANTILE_PROGRAM_DIR", empty.path().c_str(), 1);
+        CClientCore core;
+        gClientCore = &core;
+        if (core.InitStep2()) return 1;
+        return std::strcmp(core.GetLastTrace(), "##ERROR## 사운드 초기화 실패 : 게임종료") == 0 ? 0
+                                                                                                : 2;
     });
 }
 
