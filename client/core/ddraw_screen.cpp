@@ -210,73 +210,59 @@ plat::HRESULT CDDrawScreen::QueueFillRect(const plat::Rect& rect, std::uint32_t 
     if ((argb >> 24) == 0) return plat::S_OK;
     if (!m_pBackBuffer) return plat::E_POINTER;
     m_OptiDraw.AddItem(static_cast<std::int32_t>(argb), rect, nullptr, 0);
-    DrawCommand c;
-    c.command = DRAWCMD_FILL_RECT;
-    c.dest = rect;
-    c.color = argb;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_FILL_RECT, .dest = rect, .color = argb});
 }
 
 plat::HRESULT CDDrawScreen::QueueBltFast(int x, int y, CDDrawSurface* surface,
                                          const plat::Rect* source) {
     if (surface == nullptr || surface->GetSurface() == nullptr) return plat::E_INVALIDARG;
-    DrawCommand c;
-    c.command = DRAWCMD_BLT_FAST;
-    c.surface = surface;
-    c.source = source ? *source : surface->GetSurface()->bounds();
-    c.x = x;
-    c.y = y;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_BLT_FAST,
+                         .surface = surface,
+                         .source = source ? *source : surface->GetSurface()->bounds(),
+                         .x = x,
+                         .y = y});
 }
 
 plat::HRESULT CDDrawScreen::QueueBlt(const plat::Rect& dest, CDDrawSurface* surface,
                                      const plat::Rect* source, std::uint32_t bltFlags) {
     if (surface == nullptr || surface->GetSurface() == nullptr) return plat::E_INVALIDARG;
-    DrawCommand c;
-    c.command = DRAWCMD_BLT;
-    c.surface = surface;
-    c.source = source ? *source : surface->GetSurface()->bounds();
-    c.dest = dest;
-    c.bltFlags = bltFlags;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_BLT,
+                         .surface = surface,
+                         .source = source ? *source : surface->GetSurface()->bounds(),
+                         .dest = dest,
+                         .bltFlags = bltFlags});
 }
 
 plat::HRESULT CDDrawScreen::QueueHalfBlend(int x, int y, CDDrawSurface* surface, int left, int top,
                                            int right, int bottom) {
     if (surface == nullptr || !m_pBackBuffer) return plat::E_INVALIDARG;
-    DrawCommand c;
-    c.command = DRAWCMD_HALF_BLEND;
-    c.surface = surface;
-    c.source = {left, top, right, bottom};
-    c.x = x;
-    c.y = y;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_HALF_BLEND,
+                         .surface = surface,
+                         .source = {left, top, right, bottom},
+                         .x = x,
+                         .y = y});
 }
 
 plat::HRESULT CDDrawScreen::QueueAlphaBlend(int x, int y, CDDrawSurface* surface, int left, int top,
                                             int right, int bottom, int alpha) {
     if (surface == nullptr || !m_pBackBuffer) return plat::E_INVALIDARG;
-    DrawCommand c;
-    c.command = DRAWCMD_ALPHA_BLEND;
-    c.surface = surface;
-    c.source = {left, top, right, bottom};
-    c.x = x;
-    c.y = y;
-    c.alpha = alpha & 0xFFFF;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_ALPHA_BLEND,
+                         .surface = surface,
+                         .source = {left, top, right, bottom},
+                         .x = x,
+                         .y = y,
+                         .alpha = alpha & 0xFFFF});
 }
 
 plat::HRESULT CDDrawScreen::QueueAlphaMapBlt(int x, int y, CExTexture* texture, int left, int top,
                                              int right, int bottom, int alpha) {
     if (texture == nullptr || !m_pBackBuffer) return plat::E_INVALIDARG;
-    DrawCommand c;
-    c.command = DRAWCMD_ALPHA_MAP;
-    c.exTexture = texture;
-    c.source = {left, top, right, bottom};
-    c.x = x;
-    c.y = y;
-    c.alpha = alpha & 0xFFFF;
-    return QueueCommand(c);
+    return QueueCommand({.command = DRAWCMD_ALPHA_MAP,
+                         .exTexture = texture,
+                         .source = {left, top, right, bottom},
+                         .x = x,
+                         .y = y,
+                         .alpha = alpha & 0xFFFF});
 }
 
 plat::HRESULT CDDrawScreen::QueueCommand(const DrawCommand& command) {
