@@ -82,6 +82,16 @@ struct PinnedCase {
     int leader;
 };
 
+// The shares of the enumeration against the plain count of every run-out.
+void ExpectSharesEqualThePlainCount(const CWinPercentInput& input, const std::vector<int>& known) {
+    CWinShares shares;
+    ASSERT_TRUE(CalcWinShares(input, static_cast<int>(known.size()), known.data(), shares));
+    const CWinShares plain = BruteForce(input, known);
+    EXPECT_EQ(shares.runOuts, plain.runOuts);
+    EXPECT_EQ(std::vector<std::int64_t>(shares.share, shares.share + 6),
+              std::vector<std::int64_t>(plain.share, plain.share + 6));
+}
+
 TEST(WinPercent, PinnedCasesMatchAPlainCount) {
     const PinnedCase cases[] = {
         {"AA against KK before the flop", {{1, 14}, {13, 26}}, {}, {83, 17, 0, 0, 0, 0}, 0},
@@ -115,12 +125,7 @@ TEST(WinPercent, PinnedCasesMatchAPlainCount) {
         SCOPED_TRACE(c.what);
         const CWinPercentInput input = MakeInput(c.seats, c.board);
         const std::vector<int> known = KnownCards(input);
-        CWinShares shares;
-        ASSERT_TRUE(CalcWinShares(input, static_cast<int>(known.size()), known.data(), shares));
-        const CWinShares plain = BruteForce(input, known);
-        EXPECT_EQ(shares.runOuts, plain.runOuts);
-        EXPECT_EQ(std::vector<std::int64_t>(shares.share, shares.share + 6),
-                  std::vector<std::int64_t>(plain.share, plain.share + 6));
+        ExpectSharesEqualThePlainCount(input, known);
 
         CWinPercent wp;
         wp.CalcWinPercent(input, static_cast<int>(known.size()), known.data(), wp.m_WinPercent);
@@ -240,12 +245,7 @@ TEST(WinPercent, RandomDealsMatchAPlainCount) {
         SCOPED_TRACE(round);
         const CWinPercentInput input = MakeInput(hands, boardCards);
         const std::vector<int> known = KnownCards(input);
-        CWinShares shares;
-        ASSERT_TRUE(CalcWinShares(input, static_cast<int>(known.size()), known.data(), shares));
-        const CWinShares plain = BruteForce(input, known);
-        EXPECT_EQ(shares.runOuts, plain.runOuts);
-        EXPECT_EQ(std::vector<std::int64_t>(shares.share, shares.share + 6),
-                  std::vector<std::int64_t>(plain.share, plain.share + 6));
+        ExpectSharesEqualThePlainCount(input, known);
     }
 }
 
