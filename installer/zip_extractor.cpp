@@ -111,21 +111,8 @@ bool CZipExtractor::GotoNextEntry() {
 
 bool CZipExtractor::GetEntryInfo(ZipEntryInfo& info) {
     info = ZipEntryInfo{};
-    plat::ZipEntryStat stat;
-    if (!m_Archive.currentEntry(stat)) return false;
-    info.name = std::move(stat.name);
+    if (!m_Archive.currentEntry(info)) return false;
     std::replace(info.name.begin(), info.name.end(), '\\', '/');
-    info.comment = std::move(stat.comment);
-    info.versionMadeBy = stat.versionMadeBy;
-    info.versionNeeded = stat.versionNeeded;
-    info.generalFlag = stat.flag;
-    info.compressionMethod = stat.compressionMethod;
-    info.dosDateTime = stat.dosDate;
-    info.crc = stat.crc;
-    info.packedSize = stat.compressedSize;
-    info.unpackedSize = stat.uncompressedSize;
-    info.internalAttributes = stat.internalAttributes;
-    info.externalAttributes = stat.externalAttributes;
     // Archives made on Unix mark folders by the trailing "/" alone.
     info.folder = (info.externalAttributes & kFolderAttribute) != 0 ||
                   (!info.name.empty() && info.name.back() == '/');
@@ -170,7 +157,7 @@ bool CZipExtractor::ExtractFile(const std::filesystem::path& folder, const ZipEn
         std::filesystem::permissions(file.TempPath(), static_cast<std::filesystem::perms>(mode),
                                      error);
     }
-    SetFileTimeFromDosTime(file.TempPath(), info.dosDateTime);
+    SetFileTimeFromDosTime(file.TempPath(), info.dosDate);
     return file.Commit();
 }
 

@@ -6,22 +6,9 @@
 #include "platform/message_queue.h"
 #include "platform/zip_reader.h"
 
-// One entry of an archive, as CZipExtractor::GetEntryInfo reads it.
-struct ZipEntryInfo {
-    // The entry's path with "/" between folders; a "\" of an archive made on Windows counts
-    // as "/" too.
-    std::string name;
-    std::string comment;
-    std::uint32_t versionMadeBy = 0;
-    std::uint32_t versionNeeded = 0;
-    std::uint32_t generalFlag = 0;
-    std::uint32_t compressionMethod = 0;
-    std::uint32_t dosDateTime = 0;  // DOS date in the high 16 bits, time in the low 16 bits
-    std::uint32_t crc = 0;
-    std::uint64_t packedSize = 0;
-    std::uint64_t unpackedSize = 0;
-    std::uint32_t internalAttributes = 0;
-    std::uint32_t externalAttributes = 0;
+// An entry as the extractor sees it: its path with "/" between folders (a "\" of an archive
+// made on Windows counts as "/" too), and whether it is a folder.
+struct ZipEntryInfo : plat::ZipEntryStat {
     bool folder = false;
 };
 
