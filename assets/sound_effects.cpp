@@ -1,6 +1,6 @@
 // The numbered effects under Sound/Effect: clicks, chips, cards and alerts synthesised here,
 // and the spoken bet calls made with espeak-ng (tones when it is missing).
-#include "core/sound_effects.h"
+#include "sound_names/sound_effects.h"
 
 #include <cstring>
 #include <functional>

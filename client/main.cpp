@@ -1,4 +1,4 @@
-#include "core/client_app.h"
+#include "core/app/client_app.h"
 #include "platform/termination.h"
 
 int main() {

@@ -9,7 +9,7 @@ function(corvantile_system_code target)
   endif()
 endfunction()
 
-find_package(GTest QUIET)
+find_package(GTest REQUIRED)
 include(GoogleTest)
 
 # corvantile_add_test(name SOURCES ... LIBS ... [SYSTEM_CODE])
@@ -39,12 +39,17 @@ function(corvantile_add_subfolders)
   endforeach()
 endfunction()
 
-# corvantile_add_library(name [SYSTEM_CODE] LIBS ...): a static library of every .cpp file of
-# the current folder but main.cpp, whose folder's parent is on the include path, so that
-# headers are included by folder ("core/client_core.h", "installer/patch_list.h").
+# corvantile_add_library(name [SYSTEM_CODE] [RECURSE] LIBS ...): a static library of every .cpp
+# file of the current folder (and, with RECURSE, of its subfolders) but main.cpp, whose folder's
+# parent is on the include path, so that headers are included by folder
+# ("core/app/client_core.h", "installer/patch_list.h").
 function(corvantile_add_library name)
-  cmake_parse_arguments(L "SYSTEM_CODE" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(L "SYSTEM_CODE;RECURSE" "" "LIBS" ${ARGN})
+  if(L_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
   get_filename_component(parent ${CMAKE_CURRENT_SOURCE_DIR} DIRECTORY)
   if(NOT sources)
@@ -62,11 +67,17 @@ function(corvantile_add_library name)
   endif()
 endfunction()
 
-# corvantile_add_test_folder(name LIBS ... [SYSTEM_CODE]): one test program of every
-# *_test.cpp file in the current folder.
+# corvantile_add_test_folder(name LIBS ... [SYSTEM_CODE] [RECURSE] [DEPENDS ...]): one test
+# program of every .cpp file in the current folder (with RECURSE, in its subfolders too). A
+# folder's own fixtures/ subfolder is on its include path. DEPENDS names targets the tests need
+# built first (programs they run, the data tree they read).
 function(corvantile_add_test_folder name)
-  cmake_parse_arguments(T "SYSTEM_CODE" "" "LIBS" ${ARGN})
-  file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  cmake_parse_arguments(T "SYSTEM_CODE;RECURSE" "" "LIBS;DEPENDS" ${ARGN})
+  if(T_RECURSE)
+    file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  else()
+    file(GLOB sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  endif()
   if(NOT sources)
     return()
   endif()
@@ -76,4 +87,10 @@ function(corvantile_add_test_folder name)
     corvantile_add_test(${name} SOURCES ${sources} LIBS ${T_LIBS})
   endif()
   target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR})
+  if(IS_DIRECTORY ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
+    target_include_directories(${name} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/fixtures)
+  endif()
+  if(T_DEPENDS)
+    add_dependencies(${name} ${T_DEPENDS})
+  endif()
 endfunction()

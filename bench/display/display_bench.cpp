@@ -6,8 +6,8 @@
 #include <filesystem>
 
 #include "assets/writers/til_writer.h"
-#include "core/ddraw_screen.h"
-#include "core/image_manager.h"
+#include "core/display/ddraw_screen.h"
+#include "core/display/image_manager.h"
 
 namespace {
 

@@ -1,8 +1,8 @@
 // Image files: any bytes through the BMP and TGA readers, and a decoded picture onto a surface.
 #include <cstdint>
 
-#include "core/ddraw_screen.h"
-#include "core/image_file.h"
+#include "core/display/ddraw_screen.h"
+#include "core/display/image_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CDDrawScreen screen;

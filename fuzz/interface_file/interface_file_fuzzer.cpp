@@ -5,8 +5,8 @@
 #include <cstdio>
 #include <string>
 
-#include "core/image_manager.h"
-#include "core/interface_file.h"
+#include "core/display/image_manager.h"
+#include "core/display/interface_file.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CDDrawScreen screen;

@@ -2,8 +2,8 @@
 #include <cstddef>
 #include <cstdint>
 
-#include "core/client_core.h"
-#include "core/packet_dispatch.h"
+#include "core/app/client_core.h"
+#include "core/net/packet_dispatch.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
 #include "platform/socket.h"

@@ -6,8 +6,8 @@
 #include <memory>
 #include <span>
 
-#include "core/sound_device.h"
-#include "core/voice_table.h"
+#include "core/sound/sound_device.h"
+#include "core/sound/voice_table.h"
 #include "platform/wave_file.h"
 
 namespace {

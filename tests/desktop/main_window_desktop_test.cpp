@@ -19,14 +19,14 @@
 #include <thread>
 #include <vector>
 
-#include "../client/core/screen_fakes.h"
-#include "core/client_app.h"
-#include "core/client_core.h"
-#include "core/ddraw_screen.h"
-#include "core/main_wnd.h"
-#include "core/message_hook.h"
-#include "core/ui_edit.h"
-#include "core/ui_window.h"
+#include "../client/core/fixtures/screen_fakes.h"
+#include "core/app/client_app.h"
+#include "core/app/client_core.h"
+#include "core/display/ddraw_screen.h"
+#include "core/app/main_wnd.h"
+#include "core/net/message_hook.h"
+#include "core/widgets/ui_edit.h"
+#include "core/widgets/ui_window.h"
 #include "platform/cursor.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"

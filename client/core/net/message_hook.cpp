@@ -1,0 +1,67 @@
+#include "core/net/message_hook.h"
+
+#include "core/app/client_core.h"
+#include "core/net/packet_dispatch.h"
+#include "platform/input.h"
+#include "platform/socket.h"
+#include "platform/virtual_keys.h"
+
+namespace {
+
+void OnKeyDown(int key) {
+    if (gClientCore == nullptr) return;
+    CLobbyLink* lobby = gClientCore->GetLobby();
+    CTableLink* table = gClientCore->GetTable();
+    if (key == plat::VK_F4 && plat::isKeyDown(plat::VK_MENU) && gScreenState == 3 &&
+        lobby != nullptr) {
+        lobby->OnExitButton();
+    }
+    if (gScreenState == 2 && table != nullptr) {
+        table->DispatchKeyDown(key);
+    } else if (gScreenState == 3 && lobby != nullptr) {
+        lobby->DispatchKeyDown(key);
+    }
+}
+
+void OnSocketNotice(const plat::Message& message) {
+    // A notice of a connection closed since it was posted has nothing left to read.
+    if (gClientSocket == nullptr || message.wParam != gClientSocket->GetSocketId()) return;
+    switch (plat::socketNoticeEvent(message.lParam)) {
+        case plat::FD_READ:
+            ReceiveAndDispatchPackets();
+            break;
+        case plat::FD_CLOSE:
+            gClientSocket->Close();
+            if (gScreenState == -1 || gScreenState == 0) return;
+            gScreenState = -1;
+            ShowGameMessage(nullptr,
+                            "You are disconnected from the server.\nPlease try again later.");
+            plat::postQuitMessage(0);
+            break;
+        default:
+            break;
+    }
+}
+
+}  // namespace
+
+plat::LResult ClientMessageHook(const plat::Message& message) {
+    switch (message.message) {
+        case plat::WM_KEYDOWN:
+        case plat::WM_SYSKEYDOWN:
+            OnKeyDown(static_cast<int>(message.wParam));
+            break;
+        case WM_CLIENT_SOCKET:
+            OnSocketNotice(message);
+            break;
+        default:
+            break;
+    }
+    return 0;
+}
+
+void RestoreMainSocketWindow() {
+    if (gClientSocket != nullptr && gClientCore != nullptr) {
+        gClientSocket->RestoreSocketWindow(gClientCore->GetMainWindowHandle());
+    }
+}
