@@ -3,3 +3,9 @@ if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
   # gcc 12 reports false positives in inlined standard containers at -O2.
   add_compile_options($<$<COMPILE_LANGUAGE:CXX>:-Wno-stringop-overflow>)
 endif()
+
+# CI's build (the asan preset) lets no warning through, in the tests as in the programs.
+option(CORVANTILE_WARNINGS_AS_ERRORS "Treat compiler warnings as errors" OFF)
+if(CORVANTILE_WARNINGS_AS_ERRORS)
+  add_compile_options(-Werror)
+endif()

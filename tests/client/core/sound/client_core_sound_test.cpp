@@ -7,27 +7,15 @@
 #include <cstring>
 
 #include "core_fixture.h"
+#include "sound_drivers.h"
 #include "temp_folder.h"
 
 namespace {
 
-// Runs the check in a new process, so that OpenAL reads ALSOFT_DRIVERS afresh; the exit code
-// names the first check that failed.
-template <typename Check>
-void RunCoreWithDrivers(const char* drivers, Check check) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", drivers, 1);
-            _exit(check());
-        },
-        testing::ExitedWithCode(0), "");
-}
-
 using ClientCoreSound = CoreFixture;
 
 TEST_F(ClientCoreSound, WithoutASoundDeviceTheSecondStepSucceedsAndTheClientRunsSilent) {
-    RunCoreWithDrivers("none", [this] {
+    RunWithSoundDrivers("none", [this] {
         if (!core.InitStep2()) return 1;
         if (gSoundSystem == nullptr || gSoundSystem->IsInitialised()) return 2;
         if (gSoundSystem->PlayVoice(5)) return 3;
@@ -39,7 +27,7 @@ TEST_F(ClientCoreSound, WithoutASoundDeviceTheSecondStepSucceedsAndTheClientRuns
 }
 
 TEST_F(ClientCoreSound, OnTheNullOutputTheDataTreesSoundsPlay) {
-    RunCoreWithDrivers("null", [this] {
+    RunWithSoundDrivers("null", [this] {
         if (!core.InitStep2()) return 1;
         if (!gSoundSystem->IsInitialised()) return 2;
         if (!gSoundSystem->PlayVoice(5)) return 3;
@@ -51,7 +39,7 @@ TEST_F(ClientCoreSound, OnTheNullOutputTheDataTreesSoundsPlay) {
 // A program folder without the voice table ends the start-up with the sound step's trace.
 TEST(ClientCoreSoundData, AMissingVoiceTableEndsTheSecondStep) {
     TempFolder empty;
-    RunCoreWithDrivers("null", [&empty] {
+    RunWithSoundDrivers("null", [&empty] {
         setenv("CORVANTILE_PROGRAM_DIR", empty.path().c_str(), 1);
         CClientCore core;
         gClientCore = &core;

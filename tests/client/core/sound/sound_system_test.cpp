@@ -11,6 +11,7 @@
 #include "assets/writers/voice_table_writer.h"
 #include "assets/writers/wav_writer.h"
 #include "platform/clock.h"
+#include "sound_drivers.h"
 #include "sound_fake_output.h"
 #include "temp_folder.h"
 
@@ -315,21 +316,10 @@ TEST(SoundDataTree, EverySoundOfTheDefaultTreeLoads) {
     }
 }
 
-// The real output, in a new process so that OpenAL reads ALSOFT_DRIVERS afresh; the exit code
-// names the first check that failed.
-void RunWithDrivers(const char* drivers, int (*check)()) {
-    GTEST_FLAG_SET(death_test_style, "threadsafe");
-    EXPECT_EXIT(
-        {
-            setenv("ALSOFT_DRIVERS", drivers, 1);
-            _exit(check());
-        },
-        testing::ExitedWithCode(0), "");
-}
-
+// The real output, each check in a new process.
 TEST(SoundRealOutput, WithoutASoundDeviceTheClientRunsSilent) {
     // "none" names no backend, as on a machine without sound.
-    RunWithDrivers("none", [] {
+    RunWithSoundDrivers("none", [] {
         CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
         if (!sound.Init()) return 1;
         if (sound.IsInitialised()) return 2;
@@ -341,7 +331,7 @@ TEST(SoundRealOutput, WithoutASoundDeviceTheClientRunsSilent) {
 }
 
 TEST(SoundRealOutput, TheDefaultTreePlaysOnTheNullOutput) {
-    RunWithDrivers("null", [] {
+    RunWithSoundDrivers("null", [] {
         CSoundSystem sound(plat::openSoundDevice, CORVANTILE_PROGRAM_DIR);
         if (!sound.Init()) return 1;
         if (!sound.IsInitialised()) return 2;
