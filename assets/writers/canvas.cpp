@@ -99,6 +99,15 @@ bool AssetCanvas::label(std::string_view cp949, int x, int y, std::uint32_t argb
     return true;
 }
 
+bool AssetCanvas::centredLabel(std::string_view cp949, const plat::Rect& box, std::uint32_t argb,
+                               int height, bool bold) {
+    const auto font = plat::openTtfFont(plat::TtfFace::Sans, height, bold);
+    if (!font) return false;
+    const int x = box.left + (box.width() - font->textWidth(cp949)) / 2;
+    const int y = box.top + (box.height() - font->lineHeight()) / 2;
+    return label(cp949, x, y, argb, height, bold);
+}
+
 AssetCanvas AssetCanvas::crop(const plat::Rect& rect) const {
     // What lies outside the canvas stays transparent.
     AssetCanvas out(rect.width(), rect.height());

@@ -30,6 +30,9 @@ public:
     // False when no font could be loaded (the picture then has no label).
     bool label(std::string_view cp949, int x, int y, std::uint32_t argb, int height = 12,
                bool bold = false);
+    // The same, centred in the box.
+    bool centredLabel(std::string_view cp949, const plat::Rect& box, std::uint32_t argb,
+                      int height = 12, bool bold = false);
     // A copy of a part of the canvas.
     AssetCanvas crop(const plat::Rect& rect) const;
 

@@ -1,0 +1,202 @@
+// The art of the skinned pop-ups: the login and loading pictures, the three message-box
+// backgrounds with their buttons, and the skinned scroll bar's arrows. Every background is
+// sized to hold the rectangles its dialog places on it.
+#include <cstdint>
+#include <filesystem>
+#include <string_view>
+
+#include "assets/generator.h"
+#include "assets/writers/canvas.h"
+#include "assets/writers/image_writers.h"
+
+namespace {
+
+constexpr std::uint32_t kFeltTop = 0xFF1F5E3A;
+constexpr std::uint32_t kFeltBottom = 0xFF0E2E1C;
+constexpr std::uint32_t kGold = 0xFFD8B25A;
+constexpr std::uint32_t kGoldDark = 0xFF7A5E22;
+constexpr std::uint32_t kPaper = 0xFFF2EEE2;
+constexpr std::uint32_t kInk = 0xFF1A1A1A;
+constexpr std::uint32_t kWhite = 0xFFFFFFFF;
+constexpr std::uint32_t kBlack = 0xFF000000;
+// The three faces of a button: normal, mouse over, pressed.
+constexpr std::uint32_t kFaces[3][2] = {
+    {0xFF3C7A54, 0xFF1E4A30}, {0xFF58A070, 0xFF2C6440}, {0xFF1E4A30, 0xFF3C7A54}};
+constexpr int kNormal = 0;
+constexpr int kOver = 1;
+constexpr int kDown = 2;
+
+// A title strip across the top 34 pixels, the band a pop-up is dragged by.
+void TitledPanel(AssetCanvas& c, std::string_view title) {
+    c.gradient({0, 0, c.width(), c.height()}, kFeltTop, kFeltBottom);
+    c.gradient({0, 0, c.width(), 34}, 0xFF2E2A20, 0xFF14120C);
+    c.line(0, 33, c.width() - 1, 33, kGoldDark);
+    c.frameRect({0, 0, c.width(), c.height()}, kGold, 2);
+    c.label(title, 14, 9, kGold, 14, true);
+}
+
+// A bevelled button face with its label centred; the pressed face is shifted by a pixel.
+AssetCanvas Button(int width, int height, std::string_view text, int face, int textHeight = 12) {
+    AssetCanvas c(width, height);
+    c.gradient({0, 0, width, height}, kFaces[face][0], kFaces[face][1]);
+    c.frameRect({0, 0, width, height}, face == kOver ? kWhite : kGold);
+    const int shift = face == kDown ? 1 : 0;
+    c.centredLabel(text, {shift, shift, width + shift, height + shift}, kWhite, textHeight, true);
+    return c;
+}
+
+// A small square close button with a cross.
+AssetCanvas CloseButton(int size, int face) {
+    AssetCanvas c(size, size);
+    c.gradient({0, 0, size, size}, kFaces[face][0], kFaces[face][1]);
+    c.frameRect({0, 0, size, size}, kGold);
+    const int m = size / 4 + (face == kDown ? 1 : 0);
+    for (int d = 0; d < 2; ++d) {
+        c.line(m + d, m, size - 1 - m + d - 1, size - 1 - m, kWhite);
+        c.line(m + d, size - 1 - m, size - 1 - m + d - 1, m, kWhite);
+    }
+    return c;
+}
+
+// A black field with a gold frame, where an edit box sits.
+void Field(AssetCanvas& c, const plat::Rect& edit) {
+    c.fillRect({edit.left - 3, edit.top - 3, edit.right + 3, edit.bottom + 3}, kBlack);
+    c.frameRect({edit.left - 4, edit.top - 4, edit.right + 4, edit.bottom + 4}, kGoldDark);
+}
+
+// An arrow button of the skinned scroll bar, 22 x 25, pointing up.
+AssetCanvas ScrollArrow(int face) {
+    AssetCanvas c(22, 25);
+    c.gradient({0, 0, 22, 25}, kFaces[face][0], kFaces[face][1]);
+    c.frameRect({0, 0, 22, 25}, kGoldDark);
+    for (int row = 0; row < 5; ++row) c.line(11 - row, 9 + row, 11 + row, 9 + row, kWhite);
+    return c;
+}
+
+struct Faces {
+    const char* stem;
+    const char* suffix[3];
+};
+
+bool WriteFaces(const std::filesystem::path& folder, const Faces& names, int width, int height,
+                std::string_view text, int textHeight = 12) {
+    bool ok = true;
+    for (int face = kNormal; face <= kDown; ++face) {
+        const std::string file = std::string(names.stem) + names.suffix[face];
+        ok = WriteAssetFile(folder / file,
+                            EncodeBmp(Button(width, height, text, face, textHeight))) &&
+             ok;
+    }
+    return ok;
+}
+
+bool WriteLoginArt(const std::filesystem::path& folder) {
+    AssetCanvas back(400, 240);
+    TitledPanel(back, "Corvantile  Login");
+    back.label("ID", 60, 110, kPaper, 14, true);
+    back.label("Password", 34, 140, kPaper, 14, true);
+    Field(back, {116, 112, 283, 126});
+    Field(back, {116, 142, 283, 156});
+    back.line(12, 188, 387, 188, kGoldDark);
+    bool ok = WriteAssetFile(folder / "logIn.bmp", EncodeBmp(back));
+
+    constexpr const char* kPlain[3] = {"_default.bmp", "_on.bmp", "_click.bmp"};
+    ok =
+        WriteFaces(folder, {"btn_logIn", {kPlain[0], kPlain[1], kPlain[2]}}, 75, 52, "Login", 14) &&
+        ok;
+    ok = WriteFaces(folder, {"btn_homePage", {kPlain[0], kPlain[1], kPlain[2]}}, 115, 29,
+                    "Home page") &&
+         ok;
+    ok = WriteFaces(folder, {"btn_holdemGuide", {kPlain[0], kPlain[1], kPlain[2]}}, 115, 29,
+                    "Hold'em guide") &&
+         ok;
+    ok =
+        WriteFaces(folder, {"btn_signUp", {kPlain[0], kPlain[1], kPlain[2]}}, 115, 29, "Sign up") &&
+        ok;
+    ok = WriteFaces(folder, {"btn_forgot", {kPlain[0], kPlain[1], kPlain[2]}}, 170, 20,
+                    "Forgot your ID or password?", 11) &&
+         ok;
+    for (int face = kNormal; face <= kDown; ++face) {
+        ok = WriteAssetFile(folder / (std::string("btn_close") + kPlain[face]),
+                            EncodeBmp(CloseButton(21, face))) &&
+             ok;
+    }
+    return ok;
+}
+
+void OptionRow(AssetCanvas& c, std::string_view name, int y, std::string_view on,
+               std::string_view off, int onX, int offX) {
+    c.label(name, 30, y - 1, kPaper, 13, true);
+    c.label(on, onX + 17, y - 1, kPaper, 12);
+    c.label(off, offX + 17, y - 1, kPaper, 12);
+}
+
+bool WriteMessageBoxArt(const std::filesystem::path& folder) {
+    AssetCanvas box(350, 180);
+    TitledPanel(box, "Corvantile");
+    box.fillRect({8, 62, 302, 124}, kPaper);
+    box.frameRect({8, 62, 302, 124}, kGoldDark);
+    bool ok = WriteAssetFile(folder / "UI_MessageBox_Back.bmp", EncodeBmp(box));
+
+    // The small message's text is white, straight on the felt.
+    AssetCanvas small(350, 115);
+    small.gradient({0, 0, 350, 115}, kFeltTop, kFeltBottom);
+    small.frameRect({0, 0, 350, 115}, kGold, 2);
+    ok = WriteAssetFile(folder / "UI_SmallMessage_Back.bmp", EncodeBmp(small)) && ok;
+
+    AssetCanvas options(350, 285);
+    TitledPanel(options, "Options");
+    options.label("Display", 30, 52, kGold, 13, true);
+    options.label("Window mode", 26 + 17, 77, kPaper, 12);
+    options.label("Full screen", 186 + 17, 77, kPaper, 12);
+    options.line(20, 112, 330, 112, kGoldDark);
+    options.label("Sound", 30, 120, kGold, 13, true);
+    OptionRow(options, "Effects", 146, "On", "Off", 186, 256);
+    OptionRow(options, "Music", 176, "On", "Off", 186, 256);
+    OptionRow(options, "Whispers", 206, "On", "Off", 186, 256);
+    ok = WriteAssetFile(folder / "UI_Option_Back.bmp", EncodeBmp(options)) && ok;
+
+    ok = WriteFaces(folder, {"ok", {"_nor.bmp", "_over.bmp", "_down.bmp"}}, 64, 28, "OK", 14) && ok;
+    ok = WriteFaces(folder, {"btn_s_cancel", {"_nor.bmp", "_over.bmp", "_down.bmp"}}, 59, 20,
+                    "OK") &&
+         ok;
+    constexpr const char* kClose[3] = {"_nor.BMP", "_over.BMP", "_down.BMP"};
+    for (int face = kNormal; face <= kDown; ++face) {
+        ok = WriteAssetFile(folder / (std::string("btn_sysclose") + kClose[face]),
+                            EncodeBmp(CloseButton(20, face))) &&
+             ok;
+    }
+    return ok;
+}
+
+bool WriteLoadingArt(const std::filesystem::path& folder) {
+    AssetCanvas c(400, 150);
+    c.gradient({0, 0, 400, 150}, kFeltTop, kFeltBottom);
+    c.frameRect({0, 0, 400, 150}, kGold, 2);
+    c.label("Corvantile", 128, 40, kGold, 28, true);
+    c.label("Loading the game...", 132, 96, kPaper, 14);
+    c.fillRect({100, 122, 300, 126}, kGoldDark);
+    return WriteAssetFile(folder / "loading.bmp", EncodeBmp(c));
+}
+
+bool WriteScrollArt(const std::filesystem::path& folder) {
+    const char* names[3] = {"sc_upbtn_nor.BMP", "sc_upbtn_on.BMP", "sc_upbtn_down.BMP"};
+    bool ok = true;
+    for (int face = kNormal; face <= kDown; ++face) {
+        ok = WriteAssetFile(folder / names[face], EncodeBmp(ScrollArrow(face))) && ok;
+    }
+    return ok;
+}
+
+bool WriteDialogArt(const std::filesystem::path& out) {
+    const std::filesystem::path images = out / "c_image";
+    bool ok = WriteLoginArt(images / "Login_PopUp");
+    ok = WriteMessageBoxArt(images / "Ui_image") && ok;
+    ok = WriteLoadingArt(images / "Loading") && ok;
+    ok = WriteScrollArt(images / "TX_image") && ok;
+    return ok;
+}
+
+const AssetGeneratorRegistrar registrar("dialogs", &WriteDialogArt);
+
+}  // namespace
