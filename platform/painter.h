@@ -18,9 +18,10 @@ constexpr ColorRef makeColorRef(std::uint8_t red, std::uint8_t green, std::uint8
            (static_cast<ColorRef>(blue) << 16);
 }
 
-// Further drawText formats, with the values the system's code passes.
-inline constexpr std::uint32_t DT_CALCRECT = 0x0400;
-inline constexpr std::uint32_t DT_END_ELLIPSIS = 0x8000;
+// A COLORREF as a pixel 0x00RRGGBB.
+constexpr std::uint32_t colorRefToRgb(ColorRef color) {
+    return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
 
 // A picture of a dialog: 32-bit pixels 0x00RRGGBB. An empty bitmap (a file that could not be
 // loaded) draws nothing and has size 0 x 0.
@@ -93,6 +94,10 @@ public:
     const Rect& clip() const { return m_clip; }
 
 private:
+    // Where drawing may change the target: the clip inside the target; empty for a target
+    // that is not 32 bits per pixel.
+    Rect area() const;
+
     Surface& m_target;
     Point m_origin;
     Rect m_clip;
