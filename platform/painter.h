@@ -18,9 +18,10 @@ constexpr ColorRef makeColorRef(std::uint8_t red, std::uint8_t green, std::uint8
            (static_cast<ColorRef>(blue) << 16);
 }
 
-// Further drawText formats, with the values the system's code passes.
-inline constexpr std::uint32_t DT_CALCRECT = 0x0400;
-inline constexpr std::uint32_t DT_END_ELLIPSIS = 0x8000;
+// A COLORREF as a pixel 0x00RRGGBB.
+constexpr std::uint32_t colorRefToRgb(ColorRef color) {
+    return (color & 0xFF) << 16 | (color & 0xFF00) | (color >> 16 & 0xFF);
+}
 
 // A picture of a dialog: 32-bit pixels 0x00RRGGBB. An empty bitmap (a file that could not be
 // loaded) draws nothing and has size 0 x 0.
@@ -62,14 +63,20 @@ class Painter {
 public:
     Painter(Surface& target, Point origin, const Rect& clip);
 
-    // Source rectangles are clipped to the source bitmap, destinations to the clip.
+    // Source rectangles are clipped to the source bitmap, destinations to the clip: the
+    // visible part is drawn. Stretches are nearest neighbour and keep their scale when clipped
+    // (target pixels whose source pixel lies outside the bitmap stay); mirrored (inverted)
+    // rectangles and sides beyond 2^28 pixels draw nothing.
     void bitBlt(int x, int y, int width, int height, const Bitmap& source, int sourceX = 0,
                 int sourceY = 0);
     void stretchBlt(const Rect& destination, const Bitmap& source, const Rect& sourceRect);
-    // Source pixels of the key colour are left out.
+    // Source pixels of the key colour are left out, stretched or not.
     void transparentBlt(const Rect& destination, const Bitmap& source, const Rect& sourceRect,
                         ColorRef key);
     void fillRect(const Rect& rect, ColorRef color);
+    // A closed polygon: the inside (even-odd, as ALTERNATE) with the brush, then the outline
+    // with the pen (pens wider than 1, up to 64, as squares along the line). Fewer than two
+    // points, or points beyond 2^28 from the target, draw nothing.
     void polygon(std::span<const Point> points, const Pen& pen, const Brush& brush,
                  RasterOp op = RasterOp::CopyPen);
 
@@ -82,10 +89,12 @@ public:
     void setBackgroundColor(ColorRef color) { m_backgroundColor = color; }
     void setBackgroundTransparent(bool transparent) { m_transparent = transparent; }
 
-    // DrawText: the DT_ formats of draw_text.h and above. Returns the height of the text
-    // drawn; with DT_CALCRECT nothing is drawn and `box` takes the size the text needs.
+    // DrawText: the DT_ formats of draw_text.h; opaque text fills each line's cells first.
+    // Returns the height of the text drawn (for a single line centred or at the bottom, how
+    // far below the box's top it ends); with DT_CALCRECT nothing is drawn and `box` keeps its
+    // top-left corner and takes the size the text needs. An empty text draws nothing.
     int drawText(std::string_view cp949, Rect& box, std::uint32_t format);
-    // Width and height of one line of text in the current font.
+    // Width and height of one line of text in the current font, '&' counted as it stands.
     Point textExtent(std::string_view cp949) const;
 
     Surface& target() { return m_target; }
@@ -93,6 +102,10 @@ public:
     const Rect& clip() const { return m_clip; }
 
 private:
+    // Where drawing may change the target: the clip inside the target; empty for a target
+    // that is not 32 bits per pixel.
+    Rect area() const;
+
     Surface& m_target;
     Point m_origin;
     Rect m_clip;

@@ -50,4 +50,38 @@ TEST(DrawText, CentresASingleLineVertically) {
     EXPECT_NE(s.pixel(2, 17), 0u);
 }
 
+TEST(DrawText, EndEllipsisCutsBetweenCharacters) {
+    const plat::FixedWidthRasterFont font(8, 16);
+    const struct {
+        const char* text;
+        int width;
+        const char* line;
+    } cases[] = {
+        {"abcdefghij", 64, "abcde..."},
+        {"ab\xC7\xD1\xB1\xDB\xC7\xD1\xB1\xDB", 64, "ab\xC7\xD1..."},  // not "ab" + 1.5 Hangul
+        {"abcd", 64, "abcd"},                                         // fits: left alone
+        {"abcd", 16, "..."},  // nothing fits beside the dots
+    };
+    for (const auto& c : cases) {
+        const plat::TextLayout layout = plat::layoutText(
+            font, c.text, {0, 0, c.width, 16}, plat::DT_SINGLELINE | plat::DT_END_ELLIPSIS);
+        ASSERT_EQ(layout.lines.size(), 1u);
+        EXPECT_EQ(layout.lines[0].text, c.line);
+        EXPECT_EQ(layout.lines[0].width, font.textWidth(c.line));
+    }
+}
+
+TEST(DrawText, LaysOutLinesWithTheirPositions) {
+    const plat::FixedWidthRasterFont font(8, 16);
+    const plat::TextLayout layout =
+        plat::layoutText(font, "ab\nc", {10, 20, 74, 100}, plat::DT_RIGHT);
+    ASSERT_EQ(layout.lines.size(), 2u);
+    EXPECT_EQ(layout.lines[0].x, 74 - 16);
+    EXPECT_EQ(layout.lines[1].x, 74 - 8);
+    EXPECT_EQ(layout.lines[1].y, 36);
+    EXPECT_EQ(layout.width(), 16);
+    EXPECT_EQ(layout.height(), 32);
+    EXPECT_TRUE(plat::layoutText(font, "", {0, 0, 64, 16}, 0).lines.empty());
+}
+
 }  // namespace
