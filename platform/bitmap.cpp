@@ -1,7 +1,7 @@
-#include <cstdio>
 #include <string>
 
 #include "platform/bmp_decode.h"
+#include "platform/file_bytes.h"
 #include "platform/painter.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
@@ -11,30 +11,13 @@ namespace plat {
 namespace {
 
 // No picture of a dialog comes near this; a larger file is not read.
-constexpr long kMaxFileBytes = 64L * 1024 * 1024;
-
-std::optional<std::vector<std::uint8_t>> readFile(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> result;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size >= 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-            if (std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
-                result = std::move(bytes);
-            }
-        }
-    }
-    std::fclose(f);
-    return result;
-}
+constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
 
 }  // namespace
 
 Bitmap Bitmap::loadFile(std::string_view systemPath) {
     const std::string path = resolvePath(systemPath).string();
-    const std::optional<std::vector<std::uint8_t>> bytes = readFile(path);
+    const std::optional<std::vector<std::uint8_t>> bytes = readFileBytes(path, kMaxFileBytes);
     if (!bytes) {
         trace("bitmap %s: cannot be read", path.c_str());
         return {};

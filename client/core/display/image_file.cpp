@@ -1,17 +1,17 @@
 #include "core/display/image_file.h"
 
-#include <cstdio>
 #include <string>
 #include <utility>
 
 #include "platform/bmp_decode.h"
+#include "platform/file_bytes.h"
 #include "platform/paths.h"
 #include "platform/trace.h"
 
 namespace {
 
 // No picture or sound of the data tree comes near this; a larger file is not read.
-constexpr long kMaxFileBytes = 64L * 1024 * 1024;
+constexpr std::size_t kMaxFileBytes = 64u * 1024 * 1024;
 
 std::uint32_t u16(std::span<const std::uint8_t> b, std::size_t at) {
     return static_cast<std::uint32_t>(b[at] | b[at + 1] << 8);
@@ -37,19 +37,7 @@ std::optional<std::vector<std::uint8_t>> readContainer(const char* path, const c
 std::optional<std::vector<std::uint8_t>> ReadWholeFile(const char* path) {
     if (path == nullptr) return std::nullopt;
     const std::string resolved = plat::resolvePath(path).string();
-    std::FILE* f = std::fopen(resolved.c_str(), "rb");
-    if (f == nullptr) return std::nullopt;
-    std::optional<std::vector<std::uint8_t>> result;
-    if (std::fseek(f, 0, SEEK_END) == 0) {
-        const long size = std::ftell(f);
-        if (size >= 0 && size <= kMaxFileBytes && std::fseek(f, 0, SEEK_SET) == 0) {
-            std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
-            if (std::fread(bytes.data(), 1, bytes.size(), f) == bytes.size()) {
-                result = std::move(bytes);
-            }
-        }
-    }
-    std::fclose(f);
+    auto result = plat::readFileBytes(resolved, kMaxFileBytes);
     if (!result) plat::trace("file %s: cannot be read", resolved.c_str());
     return result;
 }
