@@ -43,6 +43,8 @@ public:
     void SetLobby(CLobbyLink* lobby) { m_pLobby = lobby; }
     void SetTable(CTableLink* table) { m_pTable = table; }
     void SetLoginPopUp(CLoginLink* loginPopUp) { m_pLoginPopUp = loginPopUp; }
+    void SetPopUps(CPopUpLink* popUps) { m_pPopUps = popUps; }
+    CPopUpLink* GetPopUps() const { return m_pPopUps; }
     CLobbyLink* GetLobby() const { return m_pLobby; }
     CTableLink* GetTable() const { return m_pTable; }
     CLoginLink* GetLoginPopUp() const { return m_pLoginPopUp; }
@@ -65,6 +67,7 @@ private:
     CSoundSystem m_SoundSystem;
     char m_szLastTrace[512] = {};
     CLoginLink* m_pLoginPopUp = nullptr;
+    CPopUpLink* m_pPopUps = nullptr;
     CMainWnd* m_pMainWnd = nullptr;
     int m_nFrameTime = 0;
     bool m_bBusy = false;

@@ -3,7 +3,8 @@
 
 // How the core's message hook, packet dispatchers and frame reach the screens and pop-ups,
 // which are built on top of the core. Each screen implements its link and hands it to the
-// core (CClientCore::SetLobby, SetTable, SetLoginPopUp); a missing screen gets nothing.
+// core (CClientCore::SetLobby, SetTable, SetLoginPopUp, SetPopUps); a missing screen gets
+// nothing.
 
 // The waiting room.
 class CLobbyLink {
@@ -50,4 +51,18 @@ class CLoginLink {
 public:
     virtual ~CLoginLink() = default;
     virtual void OnLoginResult(int code) = 0;
+};
+
+// The skinned pop-ups the core runs itself: the start-up road's login and loading, and the
+// game's message box.
+class CPopUpLink {
+public:
+    virtual ~CPopUpLink() = default;
+    // ShowGameMessage: the text in the modal message box.
+    virtual void ShowGameMessage(const char* text) = 0;
+    // The modal login pop-up; true when the member has logged in.
+    virtual bool RunLoginPopUp() = 0;
+    // The modal loading pop-up, which runs the core's second start-up step; true when it
+    // succeeded.
+    virtual bool RunLoadingPopUp() = 0;
 };
