@@ -51,12 +51,16 @@ bool EventLoop::Run() {
             while (m_wakeReader.receive(drain, sizeof drain) > 0) {
             }
         }
-        // Connections are served in the order they came, before new ones are taken.
+        // Connections are served in the order they came, before new ones are taken, and each
+        // ends before the next is served: a client that logs in after another closed finds
+        // the ID free.
         for (std::size_t i = 0; i < m_links.size(); ++i) {
-            if (poll.readable(1 + i)) Receive(m_links[i]);
-            if (!m_links[i].gone) Flush(m_links[i]);
+            Link& link = m_links[i];
+            if (poll.readable(1 + i)) Receive(link);
+            if (!link.gone) Flush(link);
+            if (link.gone || link.connection->ShouldClose()) End(link);
         }
-        CloseEnded();
+        std::erase_if(m_links, [](const Link& link) { return link.ended; });
         if (!full) {
             for (std::size_t p = 0; p < m_ports.size(); ++p) {
                 if (poll.readable(firstPort + p)) AcceptFrom(m_ports[p]);
@@ -108,15 +112,8 @@ void EventLoop::AcceptFrom(Port& port) {
     }
 }
 
-void EventLoop::CloseEnded() {
-    std::erase_if(m_links, [this](Link& link) {
-        if (!link.gone && !link.connection->ShouldClose()) return false;
-        End(link);
-        return true;
-    });
-}
-
 void EventLoop::End(Link& link) {
+    link.ended = true;
     link.connection->OnEnd();
     link.socket.close();
     ServerLog("connection %d closed", link.connection->Number());

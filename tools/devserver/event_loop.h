@@ -37,13 +37,14 @@ private:
     struct Link {
         plat::Socket socket;
         std::unique_ptr<Connection> connection;
+        // The peer has closed or the socket failed.
         bool gone = false;
+        bool ended = false;
     };
 
     void Receive(Link& link);
     void Flush(Link& link);
     void AcceptFrom(Port& port);
-    void CloseEnded();
     void End(Link& link);
 
     std::vector<Port> m_ports;
