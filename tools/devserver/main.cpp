@@ -31,9 +31,10 @@ int main(int argc, char** argv) {
         return 0;
     }
     DevServer server(std::move(*options));
-    if (!server.Open()) return 1;
+    // A stop asked for while the ports are opened ends the run as soon as it starts.
     gServer = &server;
     std::signal(SIGTERM, OnStopSignal);
     std::signal(SIGINT, OnStopSignal);
+    if (!server.Open()) return 1;
     return server.Run() ? 0 : 1;
 }

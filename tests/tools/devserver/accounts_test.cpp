@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <ostream>
 
 #include "temp_folder.h"
 
@@ -12,6 +13,9 @@ struct BadLine {
     const char* text;
     const char* error;
 };
+void PrintTo(const BadLine& c, std::ostream* out) {
+    *out << "'" << c.text << "'";
+}
 
 class BadAccountsFile : public testing::TestWithParam<BadLine> {};
 

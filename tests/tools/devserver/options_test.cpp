@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
+
 namespace {
 
 using Args = std::vector<std::string>;
@@ -34,6 +36,11 @@ struct BadArgs {
     Args arguments;
     const char* error;
 };
+void PrintTo(const BadArgs& c, std::ostream* out) {
+    *out << "[";
+    for (const std::string& argument : c.arguments) *out << " '" << argument << "'";
+    *out << " ]";
+}
 
 class BadDevServerOptions : public testing::TestWithParam<BadArgs> {};
 

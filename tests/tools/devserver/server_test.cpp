@@ -1,6 +1,7 @@
 // The server on a thread of the test, reached over loopback with plain sockets.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <random>
 #include <set>
 #include <string>
@@ -113,6 +114,9 @@ struct PageCase {
     const char* path;
     const char* title;
 };
+void PrintTo(const PageCase& c, std::ostream* out) {
+    *out << c.path;
+}
 
 class WebPages : public ServerOnLoopback, public testing::WithParamInterface<PageCase> {};
 

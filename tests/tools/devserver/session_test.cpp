@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "devserver/startup_handlers.h"
@@ -66,8 +67,8 @@ TEST_F(Sessions, AddressAnswerNamesTheLoopbackGameServer) {
     const Bytes expected = {
         0x28, 0x00, 0x00, 0x00,  // 40 bytes in all
         0x47, 0x54, 0x89, 0x00,  // 9000007
-        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, '1',  '2',  '7',  '.',  '0',  '.',  '0',
-        '.',  '1',  0x00,  // 20-byte address field
+        0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, '1',  '2',  '7',  '.',  '0',  '.',
+        '0',  '.',  '1',  0x00,  // 20-byte address field
         0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x00, 0x3E, 0x21, 0x00, 0x00,  // port
                                                                                              // 8510
     };
@@ -105,6 +106,9 @@ struct LoginCase {
     const char* password;
     std::int32_t code;
 };
+void PrintTo(const LoginCase& c, std::ostream* out) {
+    *out << "'" << c.id << "' '" << c.password << "' answered " << c.code;
+}
 
 class LoginCodes : public Sessions, public testing::WithParamInterface<LoginCase> {};
 
@@ -193,6 +197,18 @@ TEST_F(Sessions, ShortUnknownAndQuietPacketsLeaveTheSessionGoing) {
     EXPECT_TRUE(Sent(*session).empty());
     EXPECT_FALSE(session->Ending());
     EXPECT_EQ(LogIn(*session, "alice", "secret").first, 1);
+}
+
+TEST_F(Sessions, APeerThatReadsNoAnswersIsCutOff) {
+    Session session(1, addressHandlers, context);
+    const Bytes request = PacketBytes(kAddressRequest, {0, 0, 0, 0});
+    // Every answer is 40 bytes; none is taken by the peer.
+    for (std::size_t sent = 0; sent <= Connection::kMaxOutbox; sent += 40) {
+        ASSERT_FALSE(session.ShouldClose());
+        Feed(session, request);
+    }
+    EXPECT_TRUE(session.ShouldClose());
+    EXPECT_LE(session.Outbox().size(), Connection::kMaxOutbox);
 }
 
 TEST_F(Sessions, ABrokenLengthClosesAfterThePacketsBeforeIt) {
