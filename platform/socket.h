@@ -75,6 +75,10 @@ public:
     bool close();
 
 private:
+    // The server side makes sockets from accepted handles and waits on them.
+    friend class SocketListener;
+    friend class SocketPoll;
+
     explicit Socket(int fd);
     std::ptrdiff_t finish(std::ptrdiff_t result);
 

@@ -1,0 +1,65 @@
+#include "devserver/options.h"
+
+#include <gtest/gtest.h>
+
+#include <ostream>
+
+namespace {
+
+using Args = std::vector<std::string>;
+
+TEST(DevServerOptions, DefaultsAndEveryOption) {
+    std::string error;
+    std::optional<ServerOptions> defaults = ParseOptions({"--open"}, error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->addressPort, 8500);
+    EXPECT_EQ(defaults->gamePort, 8510);
+    EXPECT_EQ(defaults->httpPort, 8580);
+    EXPECT_FALSE(defaults->oldVersion);
+    EXPECT_TRUE(defaults->portFile.empty());
+
+    std::optional<ServerOptions> all =
+        ParseOptions({"--accounts", "a.txt", "--address-port", "0", "--game-port", "65535",
+                      "--http-port", "81", "--old-version", "--port-file", "ports"},
+                     error);
+    ASSERT_TRUE(all) << error;
+    EXPECT_EQ(all->accountsFile, "a.txt");
+    EXPECT_FALSE(all->open);
+    EXPECT_EQ(all->addressPort, 0);
+    EXPECT_EQ(all->gamePort, 65535);
+    EXPECT_EQ(all->httpPort, 81);
+    EXPECT_TRUE(all->oldVersion);
+    EXPECT_EQ(all->portFile, "ports");
+}
+
+struct BadArgs {
+    Args arguments;
+    const char* error;
+};
+void PrintTo(const BadArgs& c, std::ostream* out) {
+    *out << "[";
+    for (const std::string& argument : c.arguments) *out << " '" << argument << "'";
+    *out << " ]";
+}
+
+class BadDevServerOptions : public testing::TestWithParam<BadArgs> {};
+
+TEST_P(BadDevServerOptions, AreRefused) {
+    std::string error;
+    EXPECT_FALSE(ParseOptions(GetParam().arguments, error));
+    EXPECT_EQ(error, GetParam().error);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, BadDevServerOptions,
+    testing::Values(BadArgs{{}, "give either --accounts FILE or --open"},
+                    BadArgs{{"--open", "--accounts", "a"}, "give either --accounts FILE or --open"},
+                    BadArgs{{"--open", "--verbose"}, "unknown option --verbose"},
+                    BadArgs{{"--open", "--game-port"}, "--game-port wants a value"},
+                    BadArgs{{"--accounts", ""}, "--accounts wants a value"},
+                    BadArgs{{"--open", "--http-port", "65536"},
+                            "--http-port wants a port number 0 to 65535, not 65536"},
+                    BadArgs{{"--open", "--address-port", "85x"},
+                            "--address-port wants a port number 0 to 65535, not 85x"}));
+
+}  // namespace

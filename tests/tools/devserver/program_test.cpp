@@ -1,0 +1,93 @@
+// The real program, started as players' tools start it.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+
+#include "packet_client.h"
+#include "program_runner.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr int kStartMs = 20000;
+
+class DevServerProgram : public testing::Test {
+protected:
+    // Starts the program on ports the system chooses and reads them from its port file.
+    bool Start(std::vector<std::string> arguments) {
+        const std::string portFile = (folder.path() / "ports").string();
+        for (const char* port : {"--address-port", "--game-port", "--http-port"}) {
+            arguments.insert(arguments.end(), {port, "0"});
+        }
+        arguments.insert(arguments.end(), {"--port-file", portFile});
+        if (!runner.Start(arguments) || !runner.WaitForStderr("ready", kStartMs)) return false;
+        std::ifstream in(portFile);
+        std::string name;
+        unsigned number = 0;
+        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
+        return ports.size() == 3;
+    }
+
+    TempFolder folder;
+    ProgramRunner runner{"corvantile-devserver"};
+    std::map<std::string, std::uint16_t> ports;
+};
+
+TEST_F(DevServerProgram, LeadsAClientToLoginAndEndsCleanlyOnSigterm) {
+    ASSERT_TRUE(Start({"--open"})) << runner.Stderr();
+    PacketClient first;
+    ASSERT_TRUE(first.Connect(ports["address-port"]));
+    ASSERT_TRUE(first.Send(kAddressRequest, {0, 0, 0, 0}));
+    std::optional<PacketClient::Packet> address = first.ReadPacket();
+    ASSERT_TRUE(address);
+    ASSERT_EQ(address->body.size(), 24u);
+    EXPECT_EQ(WordAt(address->body, 20), ports["game-port"]);
+
+    PacketClient game;
+    ASSERT_TRUE(game.Connect(ports["game-port"]));
+    std::int32_t account = 0;
+    EXPECT_EQ(game.LogIn("alice", "hunter2secret", &account), 1);
+    EXPECT_EQ(account, 1);
+
+    runner.Terminate();
+    ASSERT_TRUE(runner.WaitForExit(kStartMs));
+    EXPECT_EQ(runner.ExitCode(), 0);
+    EXPECT_NE(runner.Stderr().find("'alice' logged in"), std::string::npos);
+    EXPECT_EQ(runner.Stderr().find("hunter2secret"), std::string::npos) << "a password is logged";
+}
+
+TEST_F(DevServerProgram, TellsAnOldClientItIsOutOfDate) {
+    const std::string accounts = (folder.path() / "accounts").string();
+    std::ofstream(accounts) << "alice pw 42 ok\n";
+    ASSERT_TRUE(Start({"--accounts", accounts, "--old-version"})) << runner.Stderr();
+    PacketClient game;
+    ASSERT_TRUE(game.Connect(ports["game-port"]));
+    ASSERT_TRUE(game.Send(kLoginRequest, LoginBody("alice", "pw")));
+    std::optional<PacketClient::Packet> answer = game.ReadPacket();
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(WordAt(answer->body, 4), 42u);
+    std::optional<PacketClient::Packet> notice = game.ReadPacket();
+    ASSERT_TRUE(notice);
+    EXPECT_EQ(notice->id, kVersionNotice);
+    EXPECT_EQ(notice->body, Bytes{0xFF});
+    runner.Terminate();
+    ASSERT_TRUE(runner.WaitForExit(kStartMs));
+    EXPECT_EQ(runner.ExitCode(), 0);
+}
+
+TEST_F(DevServerProgram, RefusesToStartWithoutItsAccounts) {
+    ASSERT_TRUE(runner.Start({"--accounts", (folder.path() / "none").string()}));
+    ASSERT_TRUE(runner.WaitForExit(kStartMs));
+    EXPECT_EQ(runner.ExitCode(), 1);
+    EXPECT_NE(runner.Stderr().find("cannot read"), std::string::npos);
+
+    ProgramRunner bare("corvantile-devserver");
+    ASSERT_TRUE(bare.Start({}));
+    ASSERT_TRUE(bare.WaitForExit(kStartMs));
+    EXPECT_EQ(bare.ExitCode(), 2);
+    EXPECT_NE(bare.Stderr().find("usage:"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,76 @@
+#include "devserver/options.h"
+
+#include <charconv>
+
+const std::string_view kUsageText =
+    "usage: corvantile-devserver (--accounts FILE | --open) [options]\n"
+    "  --accounts FILE      members from FILE: lines of ID PASSWORD NUMBER STATE\n"
+    "                       (STATE: ok, blocked, country, banned or suspended)\n"
+    "  --open               any ID with a password logs in, numbered from 1\n"
+    "  --address-port N     the port that names the game server (8500)\n"
+    "  --game-port N        the game server's port (8510)\n"
+    "  --http-port N        the web pages' port (8580)\n"
+    "  --old-version        tell the client it is out of date\n"
+    "  --port-file FILE     write the ports bound (0 lets the system choose) to FILE\n";
+
+namespace {
+
+std::optional<std::uint16_t> PortNumber(std::string_view text) {
+    unsigned value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value > 65535) {
+        return std::nullopt;
+    }
+    return static_cast<std::uint16_t>(value);
+}
+
+}  // namespace
+
+std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& arguments,
+                                          std::string& error) {
+    ServerOptions options;
+    for (std::size_t i = 0; i < arguments.size(); ++i) {
+        const std::string& name = arguments[i];
+        if (name == "--open") {
+            options.open = true;
+            continue;
+        }
+        if (name == "--old-version") {
+            options.oldVersion = true;
+            continue;
+        }
+        if (name == "--help") {
+            options.help = true;
+            return options;
+        }
+        std::uint16_t* port = name == "--address-port" ? &options.addressPort
+                              : name == "--game-port"  ? &options.gamePort
+                              : name == "--http-port"  ? &options.httpPort
+                                                       : nullptr;
+        std::string* file = name == "--accounts"    ? &options.accountsFile
+                            : name == "--port-file" ? &options.portFile
+                                                    : nullptr;
+        if (port == nullptr && file == nullptr) {
+            error = "unknown option " + name;
+            return std::nullopt;
+        }
+        if (i + 1 == arguments.size() || arguments[i + 1].empty()) {
+            error = name + " wants a value";
+            return std::nullopt;
+        }
+        const std::string& value = arguments[++i];
+        if (file != nullptr) {
+            *file = value;
+        } else if (std::optional<std::uint16_t> number = PortNumber(value)) {
+            *port = *number;
+        } else {
+            error = name + " wants a port number 0 to 65535, not " + value;
+            return std::nullopt;
+        }
+    }
+    if (options.open == !options.accountsFile.empty()) {
+        error = "give either --accounts FILE or --open";
+        return std::nullopt;
+    }
+    return options;
+}

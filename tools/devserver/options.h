@@ -1,0 +1,25 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+struct ServerOptions {
+    std::uint16_t addressPort = 8500;
+    std::uint16_t gamePort = 8510;
+    std::uint16_t httpPort = 8580;
+    // Either an accounts file or open mode.
+    std::string accountsFile;
+    bool open = false;
+    bool oldVersion = false;
+    // Where the ports actually bound are written once the server listens; empty: nowhere.
+    std::string portFile;
+    bool help = false;
+};
+
+// Reads the arguments after the program name; on a fault, nothing and `error` says why.
+std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& arguments,
+                                          std::string& error);
+
+extern const std::string_view kUsageText;
