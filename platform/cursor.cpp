@@ -51,4 +51,49 @@ void Cursor::set() const {
     s_current = this;
 }
 
+namespace {
+
+struct SystemCursors {
+    SystemCursor chosen = SystemCursor::Arrow;
+    bool wait = false;
+    SDL_Cursor* native[3] = {};
+};
+
+SystemCursors& systemCursors() {
+    static SystemCursors s;
+    return s;
+}
+
+void showSystemCursor(SystemCursor cursor) {
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    const auto index = static_cast<int>(cursor);
+    SDL_Cursor*& native = systemCursors().native[index];
+    if (native == nullptr) {
+        constexpr SDL_SystemCursor kIds[] = {SDL_SYSTEM_CURSOR_ARROW, SDL_SYSTEM_CURSOR_HAND,
+                                             SDL_SYSTEM_CURSOR_WAIT};
+        native = SDL_CreateSystemCursor(kIds[index]);
+    }
+    if (native != nullptr) SDL_SetCursor(native);
+}
+
+}  // namespace
+
+void setSystemCursor(SystemCursor cursor) {
+    SystemCursors& s = systemCursors();
+    s.chosen = cursor;
+    Cursor::setDefault();
+    if (!s.wait) showSystemCursor(cursor);
+}
+
+void setWaitCursor(bool on) {
+    SystemCursors& s = systemCursors();
+    s.wait = on;
+    showSystemCursor(on ? SystemCursor::Wait : s.chosen);
+}
+
+SystemCursor shownSystemCursor() {
+    const SystemCursors& s = systemCursors();
+    return s.wait ? SystemCursor::Wait : s.chosen;
+}
+
 }  // namespace plat

@@ -30,4 +30,15 @@ private:
     static const Cursor* s_current;
 };
 
+// The desktop's own cursors, as dialogs show them over their controls.
+enum class SystemCursor { Arrow, Hand, Wait };
+
+// Shows a system cursor in every window of the program (in place of a drawn one). While the
+// wait cursor is on, it stays whatever else is asked for.
+void setSystemCursor(SystemCursor cursor);
+// The wait cursor until it is switched off: a dialog shows it while it waits for an answer.
+void setWaitCursor(bool on);
+// The system cursor shown now: the wait cursor while it is on, else the last one set.
+SystemCursor shownSystemCursor();
+
 }  // namespace plat

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/clock.h"
+#include "platform/dialog_paint.h"
 #include "platform/edit_input.h"
 #include "platform/encoding.h"
 #include "platform/input.h"
@@ -113,6 +115,20 @@ bool EditControl::attach(Window& topLevel) {
     return true;
 }
 
+Window* EditControl::window() const {
+    return m_window.get();
+}
+
+void EditControl::setDrawnByParent(bool on) {
+    m_drawnByParent = on;
+    changed();
+}
+
+void EditControl::changed() {
+    m_changed = true;
+    if (m_drawnByParent && m_window) m_window->invalidate();
+}
+
 void EditControl::setRect(const Rect& rect) {
     m_rect = rect;
     if (m_window) m_window->setRect(rect);
@@ -215,6 +231,13 @@ LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lPar
         case WM_MOUSEWHEEL:
             // The box does not scroll: the wheel goes on to the window it lies on.
             if (Window* parent = m_window->parent()) parent->windowProc(message, wParam, lParam);
+            break;
+        case WM_PAINT:
+            if (const PaintPass* pass = currentPaintPass()) {
+                draw(pass->surface, tickCount());
+            } else {
+                forwardPaintToParent(*m_window);
+            }
             break;
         case WM_KEYDOWN:
             if (const auto press = editKeyFor(static_cast<int>(wParam), isKeyDown(VK_SHIFT),
@@ -430,7 +453,7 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
 std::vector<EditControl*> EditControl::visibleControls(std::uint32_t sdlWindowId) {
     std::vector<EditControl*> out;
     for (EditControl* c : allControls()) {
-        if (c->m_visible &&
+        if (c->m_visible && !c->m_drawnByParent &&
             (c->m_ownerWindow == 0 || sdlWindowId == 0 || c->m_ownerWindow == sdlWindowId)) {
             out.push_back(c);
         }

@@ -53,6 +53,11 @@ public:
     // keyboard focus then go to the box itself, as with any child window. Without one (in
     // tests) the box keeps its focus by itself.
     bool attach(Window& topLevel);
+    // The box's child window once attached, else nullptr.
+    Window* window() const;
+    // A box inside a dialog is drawn with the dialog's picture, not over the presented frame.
+    void setDrawnByParent(bool on);
+    bool drawnByParent() const { return m_drawnByParent; }
     // Rectangle in the client coordinates of its top-level window.
     void setRect(const Rect& rect);
     const Rect& rect() const { return m_rect; }
@@ -110,7 +115,7 @@ public:
     // True when the box would now look other than it was last drawn (text, caret, blink).
     bool needsRepaint(std::uint32_t nowMs) const;
 
-    // Every visible control of the window, for the presenter.
+    // Every visible control of the window that is drawn over the presented frame.
     static std::vector<EditControl*> visibleControls(std::uint32_t sdlWindowId);
 
     // Messages of the box's child window.
@@ -125,7 +130,7 @@ private:
     int nextBoundary(int pos) const;
     void moveCaret(int pos, bool shift);
     void copySelection();
-    void changed() { m_changed = true; }
+    void changed();
     const RasterFont* font() const;
 
     Rect m_rect;
@@ -142,6 +147,7 @@ private:
     const RasterFont* m_font = nullptr;
     Clipboard* m_clipboard = nullptr;
     bool m_changed = true;
+    bool m_drawnByParent = false;
     int m_drawnBlink = -1;
     std::unique_ptr<BoxWindow> m_window;
 

@@ -8,6 +8,7 @@
 #include <string>
 
 #include "platform/encoding.h"
+#include "platform/test_driver.h"
 
 namespace plat {
 namespace {
@@ -22,6 +23,21 @@ bool headless() {
     return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
+// One line for the test driver: line breaks and backslashes escaped.
+std::string driverLine(std::string_view utf8) {
+    std::string line = "box ";
+    for (char c : utf8) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\\') {
+            line += "\\\\";
+        } else if (c != '\r') {
+            line.push_back(c);
+        }
+    }
+    return line;
+}
+
 MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
@@ -34,6 +50,7 @@ void setMessageBoxHandler(MessageBoxHandler h) {
 }
 
 void showMessageBox(std::string_view cp949Text, std::string_view cp949Caption) {
+    testDriverReport(driverLine(cp949ToUtf8(cp949Text)));
     if (handler()) {
         handler()(cp949Text);
         return;

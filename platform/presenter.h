@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <span>
+#include <vector>
 
 #include "platform/message_queue.h"
 #include "platform/surface.h"
@@ -11,11 +12,22 @@ namespace plat {
 // so that tests and screenshots read exactly what the player sees.
 class Presenter {
 public:
-    virtual ~Presenter() = default;
+    virtual ~Presenter();
 
-    // Copies the rectangles (frame coordinates) of the frame to the screen. Parts of a
-    // rectangle outside the frame are ignored. False when the screen could not be updated.
+    // Copies the rectangles (frame coordinates) of the frame to the screen, with the edit
+    // boxes and the hosted dialogs drawn over it. Parts of a rectangle outside the frame are
+    // ignored. False when the screen could not be updated.
     bool present(const Surface& frame, std::span<const Rect> rects);
+    // Shows the rectangles again from the last frame with what lies over it now: a dialog
+    // over the picture was painted, moved or closed while no frame came.
+    bool refresh(std::span<const Rect> rects);
+
+    // The top-level window whose picture this is: only its edit boxes and the dialogs it
+    // hosts are drawn over the frames. Without one every edit box not drawn by a dialog is.
+    void setWindow(WindowHandle window);
+    WindowHandle window() const { return m_window; }
+    // The presenter last given this window, or nullptr.
+    static Presenter* ofWindow(WindowHandle window);
 
     // The picture as last presented; invalid before the first present.
     const Surface& shownFrame() const { return m_shown; }
@@ -26,7 +38,11 @@ protected:
     virtual bool show(const Surface& shown, std::span<const Rect> rects) = 0;
 
 private:
+    void drawOverlays(std::vector<Rect>& rects);
+
+    Surface m_frame;  // the frame as presented, without what lies over it
     Surface m_shown;
+    WindowHandle m_window = 0;
     int m_presentCount = 0;
 };
 

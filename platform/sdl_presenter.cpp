@@ -64,7 +64,9 @@ std::unique_ptr<Presenter> createWindowPresenter(WindowHandle window, int width,
     Window* w = Window::fromHandle(window);
     SDL_Window* sdl = w != nullptr && w->isTopLevel() ? sdlWindow(*w) : nullptr;
     std::unique_ptr<Presenter> presenter = createSdlPresenter(sdl, width, height);
-    return presenter ? std::move(presenter) : createHeadlessPresenter();
+    if (!presenter) presenter = createHeadlessPresenter();
+    if (w != nullptr && w->isTopLevel()) presenter->setWindow(window);
+    return presenter;
 }
 
 }  // namespace plat

@@ -157,7 +157,10 @@ bool Window::isVisible() const {
 }
 
 void Window::enable(bool enabled) {
+    if (m_enabled == enabled) return;
     m_enabled = enabled;
+    if (Window::capture() == this && !enabled) releaseCapture();
+    if (m_exists) sendMessage(handle(), WM_ENABLE, enabled ? 1 : 0);
 }
 
 void Window::bringToTop() {

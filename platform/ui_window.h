@@ -9,6 +9,9 @@ struct SDL_Window;
 
 namespace plat {
 
+// Sent by enable() when the enabled state changes; wParam 1 enabled, 0 disabled.
+inline constexpr std::uint32_t WM_ENABLE = 0x000A;
+
 struct Point {
     int x = 0;
     int y = 0;
@@ -70,8 +73,15 @@ public:
     void show(bool visible);
     // Visible itself and every parent visible.
     bool isVisible() const;
+    // WM_ENABLE follows at once when the state changes.
     void enable(bool enabled);
     bool isEnabled() const { return m_enabled; }
+    // Controls of a dialog are named by an id; 0 is none.
+    void setControlId(int id) { m_controlId = id; }
+    int controlId() const { return m_controlId; }
+    // Whether Tab in a dialog stops at this window.
+    void setTabStop(bool on) { m_tabStop = on; }
+    bool isTabStop() const { return m_tabStop; }
     // Children are kept in z-order, the last one on top; this raises the window among its
     // siblings.
     void bringToTop();
@@ -124,6 +134,8 @@ private:
     bool m_fullScreen = false;
     bool m_invalid = false;
     bool m_doubleClicks = true;
+    bool m_tabStop = false;
+    int m_controlId = 0;
     SDL_Window* m_native = nullptr;  // top-level windows only
 };
 

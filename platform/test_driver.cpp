@@ -1,0 +1,187 @@
+#include "platform/test_driver.h"
+
+#include <poll.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "platform/bmp_file.h"
+#include "platform/dialog.h"
+#include "platform/edit_control.h"
+#include "platform/encoding.h"
+#include "platform/message_queue.h"
+#include "platform/trace.h"
+#include "platform/virtual_keys.h"
+
+namespace plat {
+namespace {
+
+constexpr std::size_t kMaxLine = 4096;
+constexpr int kWriteTimeoutMs = 2000;
+
+struct Driver {
+    int fd = -1;
+    std::string input;
+    MessageSourceId source = 0;
+};
+
+Driver& driver() {
+    static Driver d;
+    return d;
+}
+
+void disconnect() {
+    Driver& d = driver();
+    if (d.fd >= 0) ::close(d.fd);
+    d.fd = -1;
+    d.input.clear();
+}
+
+void send(std::string_view line) {
+    Driver& d = driver();
+    std::string out(line);
+    out.push_back('\n');
+    std::size_t sent = 0;
+    while (d.fd >= 0 && sent < out.size()) {
+        const ssize_t n = ::send(d.fd, out.data() + sent, out.size() - sent, MSG_NOSIGNAL);
+        if (n > 0) {
+            sent += static_cast<std::size_t>(n);
+            continue;
+        }
+        pollfd p{d.fd, POLLOUT, 0};
+        if (n < 0 && (errno == EAGAIN || errno == EINTR) && ::poll(&p, 1, kWriteTimeoutMs) > 0) {
+            continue;
+        }
+        trace("test driver: write failed, disconnected");
+        disconnect();
+    }
+}
+
+bool parseInt(std::string_view text, int& out) {
+    int base = 10;
+    if (text.starts_with("0x")) {
+        text.remove_prefix(2);
+        base = 16;
+    }
+    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), out, base);
+    return ec == std::errc() && end == text.data() + text.size() && !text.empty();
+}
+
+// The next word of the line, and the line after it and one blank.
+std::string_view nextWord(std::string_view& line) {
+    const std::size_t blank = line.find(' ');
+    const std::string_view word = line.substr(0, blank);
+    line = blank == std::string_view::npos ? std::string_view() : line.substr(blank + 1);
+    return word;
+}
+
+std::string clickControl(Dialog& dialog, std::string_view arguments) {
+    int id = 0;
+    if (!parseInt(nextWord(arguments), id)) return "error bad control id";
+    Window* control = dialog.control(id);
+    if (control == nullptr) return "error no control " + std::to_string(id);
+    if (!control->isVisible() || !control->isEnabled()) return "error control not enabled";
+    // Posted, so that what the click starts (another modal loop) runs in the loop itself.
+    const LParam centre =
+        makePointLParam(Point{control->rect().width() / 2, control->rect().height() / 2});
+    postMessage(control->handle(), WM_MOUSEMOVE, 0, centre);
+    postMessage(control->handle(), WM_LBUTTONDOWN, MK_LBUTTON, centre);
+    postMessage(control->handle(), WM_LBUTTONUP, 0, centre);
+    return "ok";
+}
+
+std::string setText(Dialog& dialog, std::string_view arguments) {
+    int id = 0;
+    if (!parseInt(nextWord(arguments), id)) return "error bad control id";
+    EditControl* edit = dialog.edit(id);
+    if (edit == nullptr) return "error no edit control " + std::to_string(id);
+    edit->setText(utf8ToCp949(arguments));
+    return "ok";
+}
+
+std::string pressKey(Dialog& dialog, std::string_view arguments) {
+    int vk = 0;
+    if (!parseInt(nextWord(arguments), vk) || vk <= 0 || vk > 0xFE) return "error bad key";
+    Window* focus = Window::focus();
+    Window* target = Dialog::of(focus) == &dialog ? focus : &dialog;
+    postMessage(target->handle(), WM_KEYDOWN, static_cast<WParam>(vk), 1);
+    postMessage(target->handle(), WM_KEYUP, static_cast<WParam>(vk),
+                static_cast<LParam>(0xC0000001u));
+    return "ok";
+}
+
+std::string execute(std::string_view line) {
+    const std::string_view command = nextWord(line);
+    int templateId = 0;
+    if (!parseInt(nextWord(line), templateId)) return "error bad template id";
+    Dialog* dialog = Dialog::findOpen(templateId);
+    if (dialog == nullptr) return "error no open dialog " + std::to_string(templateId);
+    if (command == "click") return clickControl(*dialog, line);
+    if (command == "text") return setText(*dialog, line);
+    if (command == "key") return pressKey(*dialog, line);
+    if (command == "dump") {
+        return writeBmpFile(dialog->picture(), std::string(line)) ? "ok" : "error cannot write";
+    }
+    return "error unknown command";
+}
+
+void pollCommands() {
+    Driver& d = driver();
+    char buffer[1024];
+    while (d.fd >= 0) {
+        const ssize_t n = ::recv(d.fd, buffer, sizeof buffer, MSG_DONTWAIT);
+        if (n > 0) {
+            d.input.append(buffer, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) break;
+        disconnect();
+        return;
+    }
+    // A command may end a loop or start one: take the lines out before running any.
+    for (std::size_t end; d.fd >= 0 && (end = d.input.find('\n')) != std::string::npos;) {
+        std::string line = d.input.substr(0, end);
+        d.input.erase(0, end + 1);
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        send(execute(line));
+    }
+    if (d.input.size() > kMaxLine) {
+        d.input.clear();
+        send("error line too long");
+    }
+}
+
+void connectIfAsked() {
+    Driver& d = driver();
+    if (d.fd >= 0) return;
+    const char* path = std::getenv("CORVANTILE_TEST_DRIVER");
+    if (path == nullptr || *path == '\0') return;
+    sockaddr_un address{};
+    if (std::strlen(path) >= sizeof address.sun_path) return;
+    address.sun_family = AF_UNIX;
+    std::strcpy(address.sun_path, path);
+    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (fd < 0) return;
+    if (::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof address) != 0) {
+        trace("test driver: cannot connect to %s", path);
+        ::close(fd);
+        return;
+    }
+    d.fd = fd;
+    if (d.source == 0) d.source = addMessageSource(pollCommands);
+}
+
+}  // namespace
+
+void testDriverReport(std::string_view utf8Line) {
+    connectIfAsked();
+    if (driver().fd >= 0) send(utf8Line);
+}
+
+}  // namespace plat

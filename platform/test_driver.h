@@ -1,0 +1,19 @@
+#pragma once
+#include <string_view>
+
+namespace plat {
+
+// Program tests drive the dialogs of a headless program through a UNIX stream socket whose
+// path is the environment variable CORVANTILE_TEST_DRIVER: the layer connects to it, reports
+// one line for each dialog it opens and closes ("open <templateId> modal|modeless <title>",
+// "close <templateId> <result>") and each message box ("box <text>", line breaks as \n), and
+// executes the commands the test sends, one a line, inside the message loops:
+//   click <templateId> <controlId>      press and release the control
+//   text <templateId> <controlId> <text>  set an edit control's text (UTF-8)
+//   key <templateId> <vk>               a key press for the dialog's focus
+//   dump <templateId> <path>            write the dialog's picture as a BMP file
+// Each command is answered with "ok" or "error <reason>". Without the variable nothing of
+// this runs.
+void testDriverReport(std::string_view utf8Line);
+
+}  // namespace plat
