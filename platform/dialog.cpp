@@ -204,10 +204,11 @@ void Dialog::open() {
         if (SDL_Window* sdl = sdlWindow(*this)) SDL_RaiseWindow(sdl);
         setActiveWindow(this);
     }
-    if (!isInside(Window::focus(), this) || focusFirst) {
+    // True from the initialisation gives the first tab stop the focus; the dialog keeps
+    // whatever focus its initialisation set otherwise, else takes it itself.
+    if (focusFirst || !isInside(Window::focus(), this)) {
         const std::vector<Window*> stops = tabStops();
-        Window* first = focusFirst && !stops.empty() ? stops.front() : this;
-        if (!isInside(Window::focus(), this) || focusFirst) first->setFocus();
+        (focusFirst && !stops.empty() ? stops.front() : static_cast<Window*>(this))->setFocus();
     }
     testDriverReport("open " + std::to_string(m_templateId) + (m_modal ? " modal " : " modeless ") +
                      cp949ToUtf8(m_title));

@@ -27,6 +27,7 @@ constexpr int kWriteTimeoutMs = 2000;
 
 struct Driver {
     int fd = -1;
+    std::string path;
     std::string input;
     MessageSourceId source = 0;
 };
@@ -43,7 +44,8 @@ void disconnect() {
     d.input.clear();
 }
 
-void send(std::string_view line) {
+// False when the line could not be written (the connection is then closed).
+bool send(std::string_view line) {
     Driver& d = driver();
     std::string out(line);
     out.push_back('\n');
@@ -60,7 +62,9 @@ void send(std::string_view line) {
         }
         trace("test driver: write failed, disconnected");
         disconnect();
+        return false;
     }
+    return d.fd >= 0;
 }
 
 bool parseInt(std::string_view text, int& out) {
@@ -159,8 +163,9 @@ void pollCommands() {
 
 void connectIfAsked() {
     Driver& d = driver();
-    if (d.fd >= 0) return;
     const char* path = std::getenv("CORVANTILE_TEST_DRIVER");
+    if (d.fd >= 0 && (path == nullptr || d.path == path)) return;
+    disconnect();
     if (path == nullptr || *path == '\0') return;
     sockaddr_un address{};
     if (std::strlen(path) >= sizeof address.sun_path) return;
@@ -174,12 +179,16 @@ void connectIfAsked() {
         return;
     }
     d.fd = fd;
+    d.path = path;
     if (d.source == 0) d.source = addMessageSource(pollCommands);
 }
 
 }  // namespace
 
 void testDriverReport(std::string_view utf8Line) {
+    connectIfAsked();
+    if (driver().fd < 0 || send(utf8Line)) return;
+    // The listener may have gone and come back since the last line: once more, anew.
     connectIfAsked();
     if (driver().fd >= 0) send(utf8Line);
 }

@@ -44,6 +44,7 @@ struct Path {
     const char* name;
     std::vector<std::pair<K, plat::Point>> events;
     int clicks;
+    friend void PrintTo(const Path& p, std::ostream* os) { *os << p.name; }
 };
 
 class ButtonPath : public Controls, public testing::WithParamInterface<Path> {};

@@ -39,6 +39,7 @@ TEST_F(ModalDialog, ReturnsTheResultOfEndDialogAfterInitialisingAndShowingItself
 struct EndCase {
     const char* name;
     std::function<void(TestDialog&)> end;
+    friend void PrintTo(const EndCase& c, std::ostream* os) { *os << c.name; }
 };
 
 class DialogEnd : public DialogTest, public testing::WithParamInterface<EndCase> {};
