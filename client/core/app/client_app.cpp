@@ -8,6 +8,7 @@
 #include "core/app/main_wnd.h"
 #include "core/net/message_hook.h"
 #include "core/app/reg_key_holder.h"
+#include "platform/dialog.h"
 #include "platform/clock.h"
 #include "platform/input.h"
 #include "platform/message_box.h"
@@ -78,6 +79,8 @@ int CClientApp::Run() {
                 ExitInstance();
                 return static_cast<int>(message.wParam);
             }
+            // A modeless pop-up takes its own keys; they never reach the screens.
+            if (plat::preTranslateDialogMessage(message)) continue;
             plat::dispatchMessage(message);
             ClientMessageHook(message);
             continue;
