@@ -1,24 +1,55 @@
 #include "installer/atomic_file.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <random>
+#include <string>
 #include <system_error>
+
+namespace {
+
+constexpr int kNameAttempts = 100;
+
+// ".<12 random hex digits>.tmp": hidden, and chosen afresh when the name is taken.
+std::string RandomTempName() {
+    thread_local std::mt19937_64 random{std::random_device{}()};
+    static constexpr char kHex[] = "0123456789abcdef";
+    std::string name = ".";
+    std::uint64_t bits = random();
+    for (int digit = 0; digit < 12; ++digit, bits >>= 4) name += kHex[bits & 0x0F];
+    return name + ".tmp";
+}
+
+}  // namespace
 
 AtomicFile::~AtomicFile() {
     Discard();
 }
 
-bool AtomicFile::Create(const std::filesystem::path& path) {
+bool AtomicFile::Create(const std::filesystem::path& path, mode_t mode) {
     Discard();
     m_Path = path;
-    m_TempPath = path;
-    m_TempPath += ".part";
     m_nSize = 0;
-    // A stale temporary file from an earlier run is removed (a link itself, never its target);
-    // the exclusive open then refuses anything that appears in between.
-    std::error_code error;
-    std::filesystem::remove(m_TempPath, error);
-    m_pFile = std::fopen(m_TempPath.c_str(), "wbx");
-    m_bPending = m_pFile != nullptr;
-    return m_bPending;
+    // The kernel takes the umask off the mode; O_EXCL never opens what is already there.
+    for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
+        m_TempPath = path.parent_path() / RandomTempName();
+        const int fd =
+            open(m_TempPath.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, mode);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return false;
+        }
+        m_bPending = true;
+        m_pFile = fdopen(fd, "wb");
+        if (m_pFile == nullptr) {
+            close(fd);
+            Discard();
+        }
+        return m_pFile != nullptr;
+    }
+    return false;
 }
 
 bool AtomicFile::Write(const void* data, size_t size) {

@@ -4,6 +4,7 @@
 #include <array>
 #include <cctype>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <stdexcept>
 #include <system_error>
@@ -30,6 +31,10 @@ public:
 
 std::string UnableToCreate(const std::string& path) {
     return "Unable to create file " + path + "\n";
+}
+
+std::string UnexpectedSize(const std::filesystem::path& path) {
+    return "Unexpected size of file " + path.string() + "\n";
 }
 
 std::string FileError(const std::filesystem::path& path) {
@@ -64,9 +69,16 @@ public:
     Receiver(CDownloadThread& worker, std::filesystem::path path)
         : m_Worker(worker), m_Path(std::move(path)) {}
 
-    bool onStatus(int status) override {
+    bool onStatus(int status, std::int64_t contentLength) override {
         if (status != 200) {
             m_strError = "file not found";
+            return false;
+        }
+        if (contentLength > Limit()) {
+            plat::trace("download of %s refused: %jd bytes announced, at most %jd wanted",
+                        m_Path.c_str(), static_cast<std::intmax_t>(contentLength),
+                        static_cast<std::intmax_t>(Limit()));
+            m_strError = UnexpectedSize(m_Path);
             return false;
         }
         if (!m_File.Create(m_Path)) {
@@ -77,6 +89,13 @@ public:
     }
 
     bool onBody(const char* data, size_t size) override {
+        m_nReceived += static_cast<std::int64_t>(size);
+        if (m_nReceived > Limit()) {
+            plat::trace("download of %s stopped: more than %jd bytes", m_Path.c_str(),
+                        static_cast<std::intmax_t>(Limit()));
+            m_strError = UnexpectedSize(m_Path);
+            return false;
+        }
         while (size != 0) {
             const size_t part = std::min(size, m_Block.size() - m_nFill);
             std::memcpy(m_Block.data() + m_nFill, data, part);
@@ -92,15 +111,19 @@ public:
     void Finish() {
         if (m_nFill != 0 && !WriteBlock()) throw DownloadFailure(m_strError);
         const std::int64_t expected = m_Worker.m_nExpectedSize;
-        if (expected > 0 && m_File.Size() != expected) {
-            throw DownloadFailure("Unexpected size of file " + m_Path.string() + "\n");
-        }
+        if (expected > 0 && m_File.Size() != expected)
+            throw DownloadFailure(UnexpectedSize(m_Path));
         if (!m_File.Commit()) throw DownloadFailure(FileError(m_Path));
     }
 
     const std::string& Error() const { return m_strError; }
 
 private:
+    // The most bytes the body may have.
+    std::int64_t Limit() const {
+        return m_Worker.m_nExpectedSize > 0 ? m_Worker.m_nExpectedSize : m_Worker.m_nSizeLimit;
+    }
+
     bool WriteBlock() {
         if (!m_File.Write(m_Block.data(), m_nFill)) {
             m_strError = FileError(m_Path);
@@ -122,6 +145,7 @@ private:
     AtomicFile m_File;
     std::array<char, kBlockSize> m_Block{};
     size_t m_nFill = 0;
+    std::int64_t m_nReceived = 0;
     std::int64_t m_nTotal = 0;
     std::string m_strError;
 };
@@ -201,14 +225,16 @@ void CDownloadThread::DownloadList() {
     PostStatus("Connect...\n");
     for (const CPatchEntry& entry : *m_pPatchList) {
         if (!entry.needsDownload) continue;
-        const std::string folder = entry.subfolder.empty() ? "" : m_strBaseDir + entry.subfolder;
-        const std::string remotePath = folder + entry.remoteName;
-        const auto localPath = JoinInside(m_strSaveDir, folder + entry.localName);
+        // Below the version's folder once a folder line has been read.
+        const std::string folder =
+            entry.subfolder.empty() ? "" : JoinPath(m_strBaseDir, EntryFolder(entry));
+        const std::string remotePath = JoinPath(folder, entry.remoteName);
+        const auto localPath = JoinInside(m_strSaveDir, JoinPath(folder, entry.localName));
         // The server version names one folder of its own.
         const bool safeBase = entry.subfolder.empty() || IsSafePathComponent(m_strBaseDir);
         if (!safeBase || !localPath || !IsSafeRelativePath(remotePath) ||
             !CreateFolderPath(m_strSaveDir, folder)) {
-            throw DownloadFailure(UnableToCreate(folder + entry.localName));
+            throw DownloadFailure(UnableToCreate(JoinPath(folder, entry.localName)));
         }
         m_nExpectedSize = entry.downloadSize;
         Fetch(remotePath, *localPath, entry.listedName);

@@ -9,6 +9,9 @@
 #include "platform/http_client.h"
 #include "platform/message_queue.h"
 
+// The version file is read as at most 260 bytes: anything much longer is no version file.
+constexpr std::int64_t kMaxVersionFileBytes = 4096;
+
 // The installer's HTTP download worker: fetches one file, or every patch-list entry that needs
 // it, from the patch server below "/Holdem/Patch/" and reports status texts, progress and one
 // final WM_DOWNLOAD_DONE to windows by posted messages.
@@ -20,7 +23,8 @@
 // Every local path is absolute, below m_strSaveDir; the worker never changes the current
 // folder. A file is written under a temporary name and renamed when it is complete and, where
 // a size is expected, of that size: a failed or cancelled download leaves nothing under its
-// real name.
+// real name. A transfer stops as soon as it passes the expected size, or m_nSizeLimit when no
+// size is expected, and before anything is written when its announced length already does.
 class CDownloadThread {
 public:
     CDownloadThread();
@@ -49,6 +53,8 @@ public:
     int m_nPort = 80;
     int m_nTimeout = 3000;  // ms to connect, and without a byte before giving up; 0: no limit
     std::int64_t m_nExpectedSize = 0;  // bytes expected, for progress and the size check
+    // Bytes at most when no size is expected (the version file, the patch list).
+    std::int64_t m_nSizeLimit = kMaxPatchListBytes;
     const CPatchList* m_pPatchList = nullptr;
     plat::Event m_hCancelEvent{true};
     // The outcome, valid once WM_DOWNLOAD_DONE has arrived or Join has returned.

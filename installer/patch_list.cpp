@@ -19,8 +19,6 @@ namespace {
 // as the next piece.
 constexpr size_t kPieceLength = 259;
 constexpr size_t kDateTextLength = 31;
-// Far beyond any real list; keeps a hostile one from filling memory.
-constexpr std::uintmax_t kMaxListBytes = 16u << 20;
 
 // The next piece of text: up to kPieceLength bytes, ending after a line feed.
 std::string_view NextPiece(std::string_view& text) {
@@ -67,9 +65,10 @@ bool IsFolderText(std::string_view subfolder) {
 // Every name an entry stands for becomes a path below the install, download and unpack
 // folders: each must stay inside them.
 bool HasSafeNames(const CPatchEntry& entry) {
-    const std::string folder(EntryFolder(entry));
     for (const std::string* name : {&entry.localName, &entry.listedName, &entry.remoteName}) {
-        if (!IsSafeRelativePath(folder + *name)) return false;
+        if (!IsSafeRelativePath(*name) || !IsSafeRelativePath(EntryPath(entry, *name))) {
+            return false;
+        }
     }
     return true;
 }
@@ -159,9 +158,13 @@ std::string_view EntryFolder(const CPatchEntry& entry) {
     return folder;
 }
 
+std::string EntryPath(const CPatchEntry& entry, std::string_view name) {
+    return JoinPath(EntryFolder(entry), name);
+}
+
 std::filesystem::path InstalledPath(const std::filesystem::path& installPath,
                                     const CPatchEntry& entry) {
-    return installPath / (std::string(EntryFolder(entry)) + entry.listedName);
+    return installPath / EntryPath(entry, entry.listedName);
 }
 
 bool IsFileUpToDate(const std::filesystem::path& path, std::int64_t size,
@@ -234,7 +237,7 @@ bool LoadPatchList(const std::filesystem::path& listPath, const std::filesystem:
     std::error_code error;
     const std::uintmax_t bytes = std::filesystem::file_size(listPath, error);
     if (error) return false;
-    if (bytes > kMaxListBytes) {
+    if (bytes > static_cast<std::uintmax_t>(kMaxPatchListBytes)) {
         plat::trace("patch list refused: %ju bytes", bytes);
         return false;
     }

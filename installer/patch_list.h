@@ -21,6 +21,9 @@ struct CPatchEntry {
 
 using CPatchList = std::vector<CPatchEntry>;
 
+// Far beyond any real list; a larger one is refused, read or downloaded.
+constexpr std::int64_t kMaxPatchListBytes = std::int64_t{16} << 20;
+
 // The installer's list, read for the server's version.
 extern CPatchList gPatchList;
 
@@ -54,7 +57,10 @@ bool IsZippedType(char type);
 // The entry's folder below a base folder: its subfolder text without the leading "/".
 std::string_view EntryFolder(const CPatchEntry& entry);
 
-// Where the entry is installed: installPath / folder / listed name. An entry before any folder
+// One of the entry's names below a base folder: its folder and the name joined by one "/".
+std::string EntryPath(const CPatchEntry& entry, std::string_view name);
+
+// Where the entry is installed: installPath / EntryPath(listed name). An entry before any folder
 // line lies directly in the install folder.
 std::filesystem::path InstalledPath(const std::filesystem::path& installPath,
                                     const CPatchEntry& entry);

@@ -40,6 +40,15 @@ bool IsSafeRelativePath(std::string_view path) {
     return safe && anyComponent;
 }
 
+std::string JoinPath(std::string_view folder, std::string_view name) {
+    while (!folder.empty() && folder.back() == '/') folder.remove_suffix(1);
+    if (folder.empty()) return std::string(name);
+    std::string path(folder);
+    path += '/';
+    path += name;
+    return path;
+}
+
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& base,
                                                 std::string_view relative) {
     if (!IsSafeRelativePath(relative)) return std::nullopt;

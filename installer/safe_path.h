@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 #include <string_view>
 
 // Names from the patch server (the version text, patch-list names and folder lines) and entry
@@ -14,6 +15,9 @@ bool IsSafePathComponent(std::string_view component);
 // A "/"-separated relative path of safe components; a trailing "/" (a folder) and doubled
 // separators are allowed, a leading "/" is not. The empty path is refused.
 bool IsSafeRelativePath(std::string_view path);
+
+// folder and name with exactly one "/" between them; the name alone when the folder is empty.
+std::string JoinPath(std::string_view folder, std::string_view name);
 
 // base / relative when relative is safe.
 std::optional<std::filesystem::path> JoinInside(const std::filesystem::path& base,

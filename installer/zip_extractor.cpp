@@ -1,12 +1,16 @@
 #include "installer/zip_extractor.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <ctime>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "installer/atomic_file.h"
 #include "installer/folder_tree.h"
 #include "installer/installer_messages.h"
+#include "installer/installer_utils.h"
 #include "installer/posted_text.h"
 #include "installer/safe_path.h"
 #include "platform/trace.h"
@@ -42,7 +46,7 @@ bool IsSafeEntry(const ZipEntryInfo& info, bool stripPaths) {
 }  // namespace
 
 CZipExtractor::CZipExtractor(const std::filesystem::path& archive, plat::WindowHandle noticeWnd)
-    : m_hNoticeWnd(noticeWnd) {
+    : m_FreeSpace(GetDiskFreeBytes), m_hNoticeWnd(noticeWnd) {
     Open(archive);
 }
 
@@ -52,6 +56,11 @@ bool CZipExtractor::Open(const std::filesystem::path& archive) {
     std::error_code error;
     const std::filesystem::path full = std::filesystem::absolute(archive, error);
     if (error || !m_Archive.open(full)) return false;
+    m_nArchiveSize = std::filesystem::file_size(full, error);
+    if (error) {
+        m_Archive.close();
+        return false;
+    }
     m_OutputFolder = full.parent_path();
     return true;
 }
@@ -71,9 +80,8 @@ bool CZipExtractor::ExtractAllTo(const std::filesystem::path& folder, bool strip
     std::filesystem::create_directories(folder, error);
     if (!std::filesystem::is_directory(folder, error)) return false;
     if (GetEntryCount() == 0 || !GotoFirstEntry()) return false;
-    if (!AllEntriesSafe(stripPaths)) {
-        plat::trace("archive refused: an entry is unreadable or would land outside %s",
-                    folder.c_str());
+    if (const char* reason = RefusalReason(folder, stripPaths)) {
+        plat::trace("archive refused: %s (into %s)", reason, folder.c_str());
         return false;
     }
     if (!GotoFirstEntry()) return false;
@@ -88,15 +96,39 @@ bool CZipExtractor::ExtractAllTo(const std::filesystem::path& folder, bool strip
     return true;
 }
 
-bool CZipExtractor::AllEntriesSafe(bool stripPaths) {
-    std::uint64_t seen = 0;
+const char* CZipExtractor::RefusalReason(const std::filesystem::path& folder, bool stripPaths) {
+    // Where each entry's packed data lies: [first, second).
+    std::vector<std::pair<std::uint64_t, std::uint64_t>> extents;
+    std::uint64_t unpackedTotal = 0;
     do {
         ZipEntryInfo info;
-        if (!GetEntryInfo(info) || !IsSafeEntry(info, stripPaths)) return false;
-        ++seen;
+        std::uint64_t offset = 0;
+        if (!GetEntryInfo(info) || !m_Archive.entryDataOffset(offset)) {
+            return "an entry is unreadable";
+        }
+        if (!IsSafeEntry(info, stripPaths)) return "an entry would land outside the folder";
+        if (offset > m_nArchiveSize || info.compressedSize > m_nArchiveSize - offset) {
+            return "an entry's data lies outside the archive";
+        }
+        extents.emplace_back(offset, offset + info.compressedSize);
+        unpackedTotal = info.uncompressedSize > UINT64_MAX - unpackedTotal
+                            ? UINT64_MAX
+                            : unpackedTotal + info.uncompressedSize;
     } while (GotoNextEntry());
     // A directory that ends before its count is damaged, not complete.
-    return seen == GetEntryCount();
+    if (extents.size() != GetEntryCount()) return "the directory ends early";
+    // Every entry has a local header of its own, so no two may start at the same place.
+    std::sort(extents.begin(), extents.end());
+    for (size_t at = 1; at < extents.size(); ++at) {
+        if (extents[at].first < extents[at - 1].second ||
+            extents[at].first == extents[at - 1].first) {
+            return "entries overlap";
+        }
+    }
+    std::uint64_t freeBytes = 0;
+    if (!m_FreeSpace || !m_FreeSpace(folder, freeBytes)) return "the free space is unknown";
+    if (unpackedTotal > freeBytes) return "its entries need more than the free space";
+    return nullptr;
 }
 
 std::uint64_t CZipExtractor::GetEntryCount() {
@@ -141,22 +173,25 @@ bool CZipExtractor::ExtractEntry(const std::filesystem::path& folder, bool strip
 
 bool CZipExtractor::ExtractFile(const std::filesystem::path& folder, const ZipEntryInfo& info,
                                 const std::string& name) {
+    const std::uint32_t mode = UnixMode(info) & 0777;
     AtomicFile file;
-    if (!file.Create(folder / name)) return false;
+    if (!file.Create(folder / name, mode != 0 ? mode : 0666)) return false;
     if (!m_Archive.openEntry()) return false;
     char block[kBlockSize];
     int read = 0;
+    std::uint64_t unpacked = 0;
     while ((read = m_Archive.readEntry(block, sizeof block)) > 0) {
+        unpacked += static_cast<std::uint64_t>(read);
+        if (unpacked > info.uncompressedSize) {
+            plat::trace("archive entry %s stopped: it inflates past its declared %ju bytes",
+                        name.c_str(), static_cast<std::uintmax_t>(info.uncompressedSize));
+            return false;
+        }
         if (!file.Write(block, static_cast<size_t>(read))) break;
     }
-    // The checksum is compared only when the whole entry has been read.
+    // The size and checksum are compared only when the whole entry has been read.
     const bool complete = read == 0 && m_Archive.closeEntry();
     if (!complete || !file.Close()) return false;
-    if (const std::uint32_t mode = UnixMode(info) & 0777; mode != 0) {
-        std::error_code error;
-        std::filesystem::permissions(file.TempPath(), static_cast<std::filesystem::perms>(mode),
-                                     error);
-    }
     SetFileTimeFromDosTime(file.TempPath(), info.dosDate);
     return file.Commit();
 }

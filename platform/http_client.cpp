@@ -2,6 +2,8 @@
 
 #include <curl/curl.h>
 
+#include <chrono>
+#include <cstdio>
 #include <mutex>
 
 #include "platform/event.h"
@@ -10,21 +12,43 @@ namespace plat {
 
 namespace {
 
+using Clock = std::chrono::steady_clock;
+
 struct Transfer {
     CURL* curl;
     HttpResponseSink& sink;
     const Event* cancel;
+    std::chrono::milliseconds idleLimit;
+    Clock::time_point lastByte = Clock::now();
+    curl_off_t received = 0;
     bool statusReported = false;
     bool stoppedBySink = false;
     bool cancelled = false;
+    bool idle = false;
 
     bool reportStatus() {
         if (statusReported) return true;
         statusReported = true;
         long status = 0;
         curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-        if (!sink.onStatus(static_cast<int>(status))) stoppedBySink = true;
+        curl_off_t length = -1;
+        curl_easy_getinfo(curl, CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length);
+        if (!sink.onStatus(static_cast<int>(status), static_cast<std::int64_t>(length))) {
+            stoppedBySink = true;
+        }
         return !stoppedBySink;
+    }
+
+    // The idle time runs from the last byte received, not from the start of a slow stretch.
+    bool idleTooLong(curl_off_t receivedNow) {
+        const Clock::time_point now = Clock::now();
+        if (receivedNow != received) {
+            received = receivedNow;
+            lastByte = now;
+            return false;
+        }
+        idle = idleLimit.count() != 0 && now - lastByte >= idleLimit;
+        return idle;
     }
 };
 
@@ -43,13 +67,13 @@ size_t onWrite(char* data, size_t size, size_t count, void* user) {
     return bytes;
 }
 
-int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+int onProgress(void* user, curl_off_t, curl_off_t received, curl_off_t, curl_off_t) {
     auto& transfer = *static_cast<Transfer*>(user);
     if (transfer.cancel != nullptr && transfer.cancel->isSet()) {
         transfer.cancelled = true;
         return 1;
     }
-    return 0;
+    return transfer.idleTooLong(received) ? 1 : 0;
 }
 
 bool IsConnectionFailure(CURLcode code, CURL* curl) {
@@ -82,7 +106,7 @@ HttpResult HttpClient::get(const HttpRequest& request, HttpResponseSink& sink) {
         return result;
     }
     curl_easy_reset(curl);
-    Transfer transfer{curl, sink, request.cancel};
+    Transfer transfer{curl, sink, request.cancel, std::chrono::milliseconds(request.idleTimeoutMs)};
     char error[CURL_ERROR_SIZE] = {};
 
     curl_slist* headers = nullptr;
@@ -105,11 +129,6 @@ HttpResult HttpClient::get(const HttpRequest& request, HttpResponseSink& sink) {
         curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS,
                          static_cast<long>(request.connectTimeoutMs));
     }
-    if (request.idleTimeoutMs != 0) {
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
-        curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
-                         static_cast<long>((request.idleTimeoutMs + 999) / 1000));
-    }
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, error);
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, onWrite);
     curl_easy_setopt(curl, CURLOPT_WRITEDATA, &transfer);
@@ -120,6 +139,10 @@ HttpResult HttpClient::get(const HttpRequest& request, HttpResponseSink& sink) {
     CURLcode code = curl_easy_perform(curl);
     // A body-less answer reaches the sink's status check here.
     if (code == CURLE_OK && !transfer.reportStatus()) code = CURLE_WRITE_ERROR;
+    if (transfer.idle) {
+        code = CURLE_OPERATION_TIMEDOUT;
+        std::snprintf(error, sizeof error, "no data for %u ms", request.idleTimeoutMs);
+    }
 
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);

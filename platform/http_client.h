@@ -13,7 +13,8 @@ struct HttpRequest {
     std::string userAgent;
     std::vector<std::string> headers;    // "Name: value"
     std::uint32_t connectTimeoutMs = 0;  // 0 keeps the library's default
-    // The transfer ends when no byte arrives for this long; 0 waits as long as it takes.
+    // The transfer ends when no byte has arrived for this long, however slowly bytes came
+    // before; 0 waits as long as it takes.
     std::uint32_t idleTimeoutMs = 0;
     // When set, the transfer stops soon after the event is.
     const Event* cancel = nullptr;
@@ -23,8 +24,9 @@ struct HttpRequest {
 class HttpResponseSink {
 public:
     virtual ~HttpResponseSink() = default;
-    // The status code, once, before any body byte; false ends the transfer.
-    virtual bool onStatus(int status) = 0;
+    // The status code and the announced body length (-1 when none is announced), once,
+    // before any body byte; false ends the transfer.
+    virtual bool onStatus(int status, std::int64_t contentLength) = 0;
     // A piece of the body; false ends the transfer.
     virtual bool onBody(const char* data, std::size_t size) = 0;
 };

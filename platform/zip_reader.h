@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 namespace plat {
@@ -21,10 +22,11 @@ struct ZipEntryStat {
     std::uint32_t externalAttributes = 0;
 };
 
-// Reads a zip archive entry by entry (minizip over zlib, zip64 included).
+// Reads a zip archive entry by entry (minizip over zlib, zip64 included). Entries are inflated
+// here rather than by minizip, which would quietly cut a stream at its declared size.
 class ZipReader {
 public:
-    ZipReader() = default;
+    ZipReader();
     ZipReader(const ZipReader&) = delete;
     ZipReader& operator=(const ZipReader&) = delete;
     ~ZipReader();
@@ -40,15 +42,24 @@ public:
     bool gotoNextEntry();
     bool currentEntry(ZipEntryStat& stat);
 
+    // Where the current entry's packed data starts in the archive file; false when its local
+    // header cannot be read.
+    bool entryDataOffset(std::uint64_t& offset);
+
+    // Entries are stored or deflated; any other method cannot be opened.
     bool openEntry();
-    // Bytes read into buffer, 0 at the end of the entry, negative on an error.
+    // Bytes read into buffer, 0 at the end of the entry, negative on an error. The data is
+    // given as its packed stream holds it, even past the size the directory declares.
     int readEntry(void* buffer, unsigned size);
-    // False on a checksum mismatch after a complete read, or when no entry is open.
+    // False when the entry was read to its end and its size or checksum is not the declared
+    // one, or when no entry is open.
     bool closeEntry();
 
 private:
+    struct EntryStream;
+
     void* m_handle = nullptr;
-    bool m_entryOpen = false;
+    std::unique_ptr<EntryStream> m_entry;
 };
 
 }  // namespace plat

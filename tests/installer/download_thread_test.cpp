@@ -107,9 +107,86 @@ TEST_F(DownloadThreadTest, ASizeOtherThanTheListedOneLeavesNoFile) {
     WriteTestFile(m_server.patchFile("data.bin"), RandomBytes(30000));
     const auto worker = Worker("data.bin", "data.bin", 10000);
     EXPECT_FALSE(Run(*worker));
-    // The percentage stays at 100.
-    EXPECT_EQ(m_recorder.Progress(), (std::vector<int>{81, 100, 100, 100}));
+    // The announced length is refused before a byte is written.
+    EXPECT_TRUE(m_recorder.Progress().empty());
     EXPECT_NE(worker->m_strError.find("data.bin"), std::string::npos);
+    EXPECT_TRUE(SavedFiles().empty());
+}
+
+TEST_F(DownloadThreadTest, AnAnnouncedLengthOverTheExpectedSizeEndsTheTransferAtOnce) {
+    // 300 MiB announced, 10 bytes sent, then silence: waiting for more would end in the idle
+    // time-out instead.
+    const auto worker = Worker("announce.bin", "announce.bin", 100);
+    EXPECT_FALSE(Run(*worker));
+    EXPECT_EQ(worker->m_strError.rfind("Unexpected size of file ", 0), 0u) << worker->m_strError;
+    EXPECT_TRUE(SavedFiles().empty());
+}
+
+struct SizeBoundCase {
+    const char* remote;
+    size_t bytes;  // of the served file; the endless body has none
+    std::int64_t expected;
+    std::int64_t limit;  // 0: the worker's own, the patch list's
+    bool succeeds;
+};
+
+void PrintTo(const SizeBoundCase& bound, std::ostream* out) {
+    *out << bound.remote << " limit " << bound.limit;
+}
+
+class DownloadSizeBoundTest : public DownloadThreadTest,
+                              public testing::WithParamInterface<SizeBoundCase> {};
+
+TEST_P(DownloadSizeBoundTest, StopsAsSoonAsTheBodyPassesItsBound) {
+    const SizeBoundCase& bound = GetParam();
+    const std::string body = RandomBytes(bound.bytes);
+    WriteTestFile(m_server.patchFile(bound.remote), body);
+    const auto worker = Worker(bound.remote, bound.remote, bound.expected);
+    if (bound.limit != 0) worker->m_nSizeLimit = bound.limit;
+    ASSERT_EQ(Run(*worker), bound.succeeds) << worker->m_strError;
+    if (bound.succeeds) {
+        EXPECT_EQ(ReadTestFile(m_save / bound.remote), body);
+        return;
+    }
+    EXPECT_EQ(worker->m_strError.rfind("Unexpected size of file ", 0), 0u) << worker->m_strError;
+    EXPECT_TRUE(SavedFiles().empty());
+    // Nothing past the bound was written.
+    for (const int percentage : m_recorder.Progress()) EXPECT_LT(percentage, 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Bodies, DownloadSizeBoundTest,
+    testing::Values(SizeBoundCase{"chunked-exact.txt", 4096, 0, kMaxVersionFileBytes, true},
+                    SizeBoundCase{"version.txt", 4097, 0, kMaxVersionFileBytes, false},
+                    SizeBoundCase{"chunked-over.txt", 4097, 0, kMaxVersionFileBytes, false},
+                    SizeBoundCase{"chunked-data.bin", 30000, 10000, 0, false},
+                    SizeBoundCase{"endless.bin", 0, 0, kMaxVersionFileBytes, false},
+                    SizeBoundCase{"endless.ini", 0, 0, 0, false}));
+
+TEST_F(DownloadThreadTest, AUsersFileWithTheOldTemporaryNameStays) {
+    WriteTestFile(m_server.patchFile("data.bin"), "new data");
+    WriteTestFile(m_save / "data.bin.part", "the user's own");
+    const auto worker = Worker("data.bin", "data.bin", 8);
+    ASSERT_TRUE(Run(*worker)) << worker->m_strError;
+    EXPECT_EQ(ReadTestFile(m_save / "data.bin"), "new data");
+    EXPECT_EQ(ReadTestFile(m_save / "data.bin.part"), "the user's own");
+    EXPECT_EQ(SavedFiles().size(), 2u);
+}
+
+TEST_F(DownloadThreadTest, TheIdleTimeOutRunsFromTheLastByte) {
+    // A byte every 1.2 s for 3.6 s, under a 1.5 s time-out: slow, never silent for long.
+    WriteTestFile(m_server.patchFile("trickle-1200.bin"), "abc");
+    const auto worker = Worker("trickle-1200.bin", "trickle.bin", 3);
+    worker->m_nTimeout = 1500;
+    ASSERT_TRUE(Run(*worker)) << worker->m_strError;
+    EXPECT_EQ(ReadTestFile(m_save / "trickle.bin"), "abc");
+}
+
+TEST_F(DownloadThreadTest, TheIdleTimeOutEndsASilentTransfer) {
+    const auto worker = Worker("announce.bin", "announce.bin", std::int64_t{300} << 20);
+    worker->m_nTimeout = 1000;
+    EXPECT_FALSE(Run(*worker));
+    EXPECT_EQ(worker->m_strError, "Internet Exception Error 28 ");
     EXPECT_TRUE(SavedFiles().empty());
 }
 
@@ -164,6 +241,20 @@ TEST_F(DownloadThreadTest, DownloadsTheListEntriesThatNeedIt) {
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].requestLine, "GET /Holdem/Patch/20261218103000/Client.ex.zip HTTP/1.1");
     EXPECT_EQ(requests[1].requestLine, "GET /Holdem/Patch/20261218103000/data/Table.dat HTTP/1.1");
+}
+
+TEST_F(DownloadThreadTest, AFolderLineWithoutATrailingSeparatorIsAFolder) {
+    WriteTestFile(m_server.patchFile("20261218103000/sub/file.txt"), "in sub");
+    CPatchList list;
+    ASSERT_TRUE(ReadPatchList("/sub\nfile.txt,6,d\n", m_folder.path() / "install", list));
+    auto worker = Worker("", "", 0);
+    worker->m_pPatchList = &list;
+    worker->m_strBaseDir = "20261218103000";
+    ASSERT_TRUE(Run(*worker)) << worker->m_strError;
+    EXPECT_EQ(ReadTestFile(m_save / "20261218103000/sub/file.txt"), "in sub");
+    const auto requests = m_server.requests();
+    ASSERT_EQ(requests.size(), 1u);
+    EXPECT_EQ(requests[0].requestLine, "GET /Holdem/Patch/20261218103000/sub/file.txt HTTP/1.1");
 }
 
 TEST_F(DownloadThreadTest, AListWhoseVersionIsNoSingleFolderIsRefused) {

@@ -136,6 +136,18 @@ TEST_F(PatchListTest, MarksOnlyStaleInstalledFiles) {
     EXPECT_TRUE(list[2].needsDownload);
 }
 
+TEST_F(PatchListTest, AFolderLineWithoutATrailingSeparatorIsJoinedWithOne) {
+    WriteTestFile(m_install / "sub" / "file.txt", "12345");
+    SetModifiedTime(m_install / "sub" / "file.txt", LocalTime(2026, 12, 18, 10, 30, 0));
+    CPatchList list;
+    ASSERT_TRUE(
+        ReadPatchList("/sub\nfile.txt,5,2026-12-18-10-30\n/a//\nb.txt,1,d\n", m_install, list));
+    ASSERT_EQ(list.size(), 2u);
+    EXPECT_EQ(InstalledPath(m_install, list[0]), m_install / "sub" / "file.txt");
+    EXPECT_FALSE(list[0].needsDownload);
+    EXPECT_EQ(EntryPath(list[1], list[1].listedName), "a/b.txt");
+}
+
 TEST_F(PatchListTest, ALongLineGoesOnAsTheNextPiece) {
     // 259 bytes make one piece; the rest of the line is read as a line of its own.
     const std::string line = std::string(250, 'a') + ".txt,1,x," + "Next.txt,2\n";

@@ -4,6 +4,9 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
 #include <random>
 
 #include "installer/installer_messages.h"
@@ -118,6 +121,172 @@ TEST_F(ZipExtractorTest, ACorruptEntryLeavesNoFileUnderItsName) {
     EXPECT_EQ(ReadTestFile(m_out / "good.txt"), "good");
     EXPECT_FALSE(std::filesystem::exists(m_out / "data.bin"));
     EXPECT_FALSE(std::filesystem::exists(m_out / "data.bin.part"));
+}
+
+TEST_F(ZipExtractorTest, TemporaryNamesTakeNothingThatIsThere) {
+    // An entry named like another's temporary file, a folder named so, and a user's own file.
+    WriteTestFile(m_out / "a.txt.part", "the user's own");
+    const auto archive = Archive({{"data.part", "first"},
+                                  {"data", "second"},
+                                  {"f.part/", ""},
+                                  {"f", "file"},
+                                  {"a.txt", "a"}});
+    ASSERT_TRUE(CZipExtractor(archive).ExtractAllTo(m_out, false));
+    EXPECT_EQ(ReadTestFile(m_out / "data.part"), "first");
+    EXPECT_EQ(ReadTestFile(m_out / "data"), "second");
+    EXPECT_TRUE(std::filesystem::is_directory(m_out / "f.part"));
+    EXPECT_EQ(ReadTestFile(m_out / "f"), "file");
+    EXPECT_EQ(ReadTestFile(m_out / "a.txt"), "a");
+    EXPECT_EQ(ReadTestFile(m_out / "a.txt.part"), "the user's own");
+    // And no temporary file is left.
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out)) {
+        names.push_back(entry.path().filename());
+    }
+    std::sort(names.begin(), names.end());
+    EXPECT_EQ(names, (std::vector<std::string>{"a.txt", "a.txt.part", "data", "data.part", "f",
+                                               "f.part"}));
+}
+
+// Sets the process umask for a test and restores the one before.
+class ScopedUmask {
+public:
+    explicit ScopedUmask(mode_t mask) : m_old(umask(mask)) {}
+    ~ScopedUmask() { umask(m_old); }
+    ScopedUmask(const ScopedUmask&) = delete;
+    ScopedUmask& operator=(const ScopedUmask&) = delete;
+
+private:
+    mode_t m_old;
+};
+
+TEST_F(ZipExtractorTest, TheUmaskIsTakenOffTheStoredModeBits) {
+    const ScopedUmask mask(027);
+    const std::uint32_t time = DosDateTime(2026, 1, 1, 0, 0, 0);
+    const auto archive = Archive({{"open.sh", "x", time, 0100777}, {"plain.txt", "y", time}});
+    ASSERT_TRUE(CZipExtractor(archive).ExtractAllTo(m_out, false));
+    using std::filesystem::perms;
+    EXPECT_EQ(std::filesystem::status(m_out / "open.sh").permissions(), static_cast<perms>(0750));
+    EXPECT_EQ(std::filesystem::status(m_out / "plain.txt").permissions(), static_cast<perms>(0640));
+}
+
+// An extractor whose target file system has this many bytes free.
+std::unique_ptr<CZipExtractor> WithFreeSpace(const std::filesystem::path& archive,
+                                             std::uint64_t freeBytes) {
+    auto extractor = std::make_unique<CZipExtractor>(archive);
+    extractor->SetFreeSpaceQuery([freeBytes](const std::filesystem::path&, std::uint64_t& out) {
+        out = freeBytes;
+        return true;
+    });
+    return extractor;
+}
+
+// Extracts with stderr captured; true when the extraction succeeded.
+bool ExtractTracing(CZipExtractor& extractor, const std::filesystem::path& out,
+                    std::string& trace) {
+    testing::internal::CaptureStderr();
+    const bool extracted = extractor.ExtractAllTo(out, false);
+    trace = testing::internal::GetCapturedStderr();
+    return extracted;
+}
+
+struct BoundCase {
+    const char* what;
+    std::vector<ZipWriterEntry> entries;
+    std::function<void(size_t, CentralRecord&)> edit;  // null: the archive as written
+    std::uint64_t freeBytes;
+    const char* reason;  // in the trace
+};
+
+void PrintTo(const BoundCase& bound, std::ostream* out) {
+    *out << bound.what;
+}
+
+class ArchiveBoundTest : public testing::TestWithParam<BoundCase> {};
+
+TEST_P(ArchiveBoundTest, RefusesTheArchiveAndSaysWhy) {
+    const BoundCase& bound = GetParam();
+    TempFolder folder;
+    const auto archive = folder.path() / "package.zip";
+    ASSERT_TRUE(WriteZip(archive, bound.entries));
+    if (bound.edit) {
+        ASSERT_TRUE(EditCentralDirectory(archive, bound.edit));
+    }
+    const auto out = folder.path() / "out";
+    std::string trace;
+    EXPECT_FALSE(ExtractTracing(*WithFreeSpace(archive, bound.freeBytes), out, trace));
+    EXPECT_NE(trace.find(bound.reason), std::string::npos) << bound.what << ": " << trace;
+    EXPECT_TRUE(std::filesystem::is_empty(out)) << bound.what;
+}
+
+const std::string kZeros(4 << 20, '\0');
+
+INSTANTIATE_TEST_SUITE_P(
+    Archives, ArchiveBoundTest,
+    testing::Values(BoundCase{"six entries at one local entry",
+                              std::vector<ZipWriterEntry>(6, ZipWriterEntry{"e0", kZeros}),
+                              [](size_t, CentralRecord& record) { record.localOffset = 0; },
+                              std::uint64_t{1} << 40, "entries overlap"},
+                    BoundCase{
+                        "packed data running into the next entry",
+                        {{"a", "aaaa", 0x5D8F6000, 0, true}, {"b", "bbbb", 0x5D8F6000, 0, true}},
+                        [](size_t entry, CentralRecord& record) {
+                            if (entry == 0) record.packedSize = 40;
+                        },
+                        std::uint64_t{1} << 40,
+                        "entries overlap"},
+                    BoundCase{"packed data past the end",
+                              {{"a", "aaaa", 0x5D8F6000, 0, true}},
+                              [](size_t, CentralRecord& record) { record.packedSize = 1 << 20; },
+                              std::uint64_t{1} << 40,
+                              "outside the archive"},
+                    BoundCase{"one entry larger than the free space",
+                              {{"big.bin", kZeros}},
+                              nullptr,
+                              kZeros.size() - 1,
+                              "more than the free space"},
+                    BoundCase{"entries together larger than the free space",
+                              {{"a.bin", std::string(600, 'a')}, {"b.bin", std::string(600, 'b')}},
+                              nullptr,
+                              1000,
+                              "more than the free space"}));
+
+TEST_F(ZipExtractorTest, AnArchiveThatFitsTheFreeSpaceExactlyIsUnpacked) {
+    const auto archive = Archive({{"a.bin", std::string(600, 'a')}, {"b.bin", "bb"}});
+    ASSERT_TRUE(WithFreeSpace(archive, 602)->ExtractAllTo(m_out, false));
+    EXPECT_EQ(ReadTestFile(m_out / "b.bin"), "bb");
+}
+
+TEST_F(ZipExtractorTest, AnUnknownFreeSpaceRefusesTheArchive) {
+    const auto archive = Archive({{"a.bin", "a"}});
+    CZipExtractor extractor(archive);
+    extractor.SetFreeSpaceQuery([](const std::filesystem::path&, std::uint64_t&) { return false; });
+    EXPECT_FALSE(extractor.ExtractAllTo(m_out, false));
+    EXPECT_FALSE(std::filesystem::exists(m_out / "a.bin"));
+}
+
+TEST_F(ZipExtractorTest, AnEntryThatInflatesPastItsDeclaredSizeIsStopped) {
+    // 4 MiB of zeros packed into a few KiB, declared as 1,000 bytes with their checksum.
+    ZipWriterEntry bomb{"bomb.bin", kZeros};
+    bomb.declaredSize = 1000;
+    const auto archive = Archive({{"first.txt", "first"}, bomb});
+    std::string trace;
+    CZipExtractor extractor(archive);
+    EXPECT_FALSE(ExtractTracing(extractor, m_out, trace));
+    EXPECT_NE(trace.find("bomb.bin stopped: it inflates past its declared 1000 bytes"),
+              std::string::npos)
+        << trace;
+    EXPECT_FALSE(std::filesystem::exists(m_out / "bomb.bin"));
+    std::vector<std::filesystem::path> left;
+    for (const auto& entry : std::filesystem::directory_iterator(m_out)) left.push_back(entry);
+    EXPECT_EQ(left, (std::vector<std::filesystem::path>{m_out / "first.txt"}));
+}
+
+TEST_F(ZipExtractorTest, AnEntryThatEndsBeforeItsDeclaredSizeFails) {
+    ZipWriterEntry shortEntry{"short.bin", std::string(500, 's')};
+    shortEntry.declaredSize = 1000;
+    EXPECT_FALSE(CZipExtractor(Archive({shortEntry})).ExtractAllTo(m_out, false));
+    EXPECT_FALSE(std::filesystem::exists(m_out / "short.bin"));
 }
 
 class UnsafeEntryTest : public testing::TestWithParam<ZipWriterEntry> {};
