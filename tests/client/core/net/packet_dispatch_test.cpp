@@ -202,7 +202,7 @@ TEST_F(PacketDispatch, AClosedConnectionEndsTheClientUnlessTheLoginPopUpCanStill
         server.close();
         PumpMessages();
         EXPECT_FALSE(core.GetSocket().IsConnected());
-        EXPECT_EQ(shown.size(), c.ends ? 1u : 0u);
+        ASSERT_EQ(shown.size(), c.ends ? 1u : 0u);
         if (c.ends) {
             EXPECT_EQ(shown[0], "You are disconnected from the server.\nPlease try again later.");
             EXPECT_EQ(gScreenState, -1);
