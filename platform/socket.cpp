@@ -18,6 +18,9 @@
 namespace plat {
 namespace {
 
+// A held-back FD_READ: waiting for the queue to be found empty, then due on the next ask.
+enum class ReadDeferral { None, Waiting, Due };
+
 // One socket registered for notices. Touched on the UI thread only.
 struct Registration {
     int fd;
@@ -27,11 +30,13 @@ struct Registration {
     std::uint32_t events;
     bool readArmed;
     bool closePosted;
+    ReadDeferral readDeferral;
 };
 
 struct Notifier {
     std::vector<Registration> registrations;
     MessageSourceId source = 0;
+    IdleSourceId idleSource = 0;
 };
 
 Notifier& notifier() {
@@ -46,9 +51,32 @@ Registration* findRegistration(int fd) {
     return nullptr;
 }
 
-void postNotice(const Registration& r, std::uint32_t event, int error) {
+Message notice(const Registration& r, std::uint32_t event, int error) {
     LParam lParam = static_cast<LParam>(event | (static_cast<std::uint32_t>(error & 0xFFFF) << 16));
-    postMessage(r.window, r.message, r.id, lParam);
+    return Message{r.window, r.message, r.id, lParam};
+}
+
+void postNotice(const Registration& r, std::uint32_t event, int error) {
+    Message m = notice(r, event, error);
+    postMessage(m.window, m.message, m.wParam, m.lParam);
+}
+
+// Asked only while the queue is empty: the first ask lets the loop have its turn, the next
+// one hands out the held-back notice.
+bool makeDeferredReadNotice(Message& out, bool remove) {
+    for (Registration& r : notifier().registrations) {
+        if (r.readDeferral == ReadDeferral::Waiting) {
+            r.readDeferral = ReadDeferral::Due;
+        } else if (r.readDeferral == ReadDeferral::Due) {
+            out = notice(r, FD_READ, 0);
+            if (remove) {
+                r.readDeferral = ReadDeferral::None;
+                r.readArmed = false;
+            }
+            return true;
+        }
+    }
+    return false;
 }
 
 // Looks at each registered socket without taking bytes and posts what the rules allow.
@@ -72,7 +100,7 @@ void pollRegistrations() {
             n = ::recv(r.fd, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
         } while (n < 0 && errno == EINTR);
         if (n > 0) {
-            if ((r.events & FD_READ) != 0 && r.readArmed) {
+            if ((r.events & FD_READ) != 0 && r.readArmed && r.readDeferral == ReadDeferral::None) {
                 r.readArmed = false;
                 postNotice(r, FD_READ, 0);
             }
@@ -90,7 +118,9 @@ void unregister(int fd) {
     std::erase_if(n.registrations, [fd](const Registration& r) { return r.fd == fd; });
     if (n.registrations.empty() && n.source != 0) {
         removeMessageSource(n.source);
+        removeIdleMessageSource(n.idleSource);
         n.source = 0;
+        n.idleSource = 0;
     }
 }
 
@@ -249,15 +279,24 @@ bool Socket::selectAsync(WindowHandle window, std::uint32_t message, std::uint32
     Notifier& n = notifier();
     Registration* r = findRegistration(m_fd);
     if (r == nullptr) {
-        n.registrations.push_back(Registration{m_fd, m_id, window, message, events, true, false});
+        n.registrations.push_back(
+            Registration{m_fd, m_id, window, message, events, true, false, ReadDeferral::None});
     } else {
         r->window = window;
         r->message = message;
         r->events = events;
         r->readArmed = true;
+        r->readDeferral = ReadDeferral::None;
     }
-    if (n.source == 0) n.source = addMessageSource(pollRegistrations);
+    if (n.source == 0) {
+        n.source = addMessageSource(pollRegistrations);
+        n.idleSource = addIdleMessageSource(makeDeferredReadNotice);
+    }
     return true;
+}
+
+void Socket::deferReadNotice() {
+    if (Registration* r = findRegistration(m_fd)) r->readDeferral = ReadDeferral::Waiting;
 }
 
 bool Socket::close() {

@@ -70,6 +70,10 @@ public:
     // after a receive call; registering again announces data already waiting; FD_CLOSE is
     // posted once after the peer has closed and every byte is read. Events 0 cancels.
     bool selectAsync(WindowHandle window, std::uint32_t message, std::uint32_t events);
+    // The next FD_READ is held back until the queue has once been found empty, so that what
+    // the loop does between messages (frames, quits, signals) comes before more reading.
+    // Registering again announces at once.
+    void deferReadNotice();
 
     // Cancels notices and closes; false when nothing was open.
     bool close();

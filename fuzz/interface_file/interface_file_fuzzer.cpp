@@ -1,27 +1,37 @@
 // Interface files: any bytes, read as a ".til" file into a full-size image manager.
+#include <sys/mman.h>
 #include <unistd.h>
 
 #include <cstdint>
-#include <cstdio>
 #include <string>
 
 #include "core/display/image_manager.h"
 #include "core/display/interface_file.h"
 
+namespace {
+
+// The input lives in memory under a path of this process only: nothing is left in any
+// folder, however the run ends.
+int InputFile() {
+    static const int fd = memfd_create("interface_file_fuzzer.til", MFD_CLOEXEC);
+    return fd;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static CDDrawScreen screen;
     static CImageManager images;
-    static const std::string path =
-        "/tmp/interface_file_fuzzer_" + std::to_string(getpid()) + ".til";
+    static const std::string path = "/proc/self/fd/" + std::to_string(InputFile());
     static const bool ready = [] {
         screen.SetMode(0, 1, 1024, 768, 0);
-        return images.Create(&screen, 144, 96, 2500, 500);
+        return InputFile() >= 0 && images.Create(&screen, 144, 96, 2500, 500);
     }();
     if (!ready) return 0;
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (f == nullptr) return 0;
-    std::fwrite(data, 1, size, f);
-    std::fclose(f);
+    if (ftruncate(InputFile(), 0) != 0 ||
+        pwrite(InputFile(), data, size, 0) != static_cast<ssize_t>(size)) {
+        return 0;
+    }
     int windows = 0;
     LoadInterfaceFile(
         images, [&](const InterfaceWindowLine&) { ++windows; }, path.c_str());

@@ -68,6 +68,7 @@ ScriptedPeer::~ScriptedPeer() {
     char wake = 0;
     (void)!::write(m_wakeFds[1], &wake, 1);
     m_thread.join();
+    for (std::thread& flood : m_floods) flood.join();
     for (Connection& c : m_connections) {
         if (c.fd >= 0) ::close(c.fd);
     }
@@ -207,5 +208,45 @@ void ScriptedPeer::CloseConnection(int connection) {
     std::lock_guard lock(m_mutex);
     if (connection < static_cast<int>(m_connections.size())) {
         ::shutdown(m_connections[connection].fd, SHUT_RDWR);
+    }
+}
+
+void ScriptedPeer::ResetConnection(int connection) {
+    std::lock_guard lock(m_mutex);
+    if (connection >= static_cast<int>(m_connections.size())) return;
+    Connection& c = m_connections[connection];
+    if (c.fd < 0) return;
+    linger reset{1, 0};
+    ::setsockopt(c.fd, SOL_SOCKET, SO_LINGER, &reset, sizeof reset);
+    ::close(c.fd);
+    c.fd = -1;
+    c.hungUp = true;
+}
+
+void ScriptedPeer::Flood(int connection, Bytes bytes) {
+    m_floods.emplace_back(
+        [this, connection, bytes = std::move(bytes)] { FloodLoop(connection, bytes); });
+}
+
+void ScriptedPeer::FloodLoop(int connection, const Bytes& bytes) {
+    std::size_t at = 0;
+    for (;;) {
+        int fd = -1;
+        {
+            std::lock_guard lock(m_mutex);
+            if (m_stop) return;
+            if (connection < static_cast<int>(m_connections.size())) {
+                fd = m_connections[connection].fd;
+            }
+        }
+        if (fd < 0) return;
+        // Waits in short steps so that the end of the peer is seen while the client reads
+        // nothing.
+        pollfd writable{fd, POLLOUT, 0};
+        if (::poll(&writable, 1, 50) <= 0) continue;
+        ssize_t n = ::send(fd, bytes.data() + at, bytes.size() - at, MSG_NOSIGNAL | MSG_DONTWAIT);
+        if (n < 0 && (errno == EINTR || errno == EAGAIN)) continue;
+        if (n <= 0) return;
+        at = (at + static_cast<std::size_t>(n)) % bytes.size();
     }
 }

@@ -49,6 +49,11 @@ public:
     int Connections() const;
     void Send(int connection, const Bytes& bytes);
     void CloseConnection(int connection);
+    // Closes with a reset (SO_LINGER 0) instead of an orderly shutdown.
+    void ResetConnection(int connection);
+    // Sends `bytes` over and over, without pause, until the other side is gone or the peer
+    // ends.
+    void Flood(int connection, Bytes bytes);
 
 private:
     struct Connection {
@@ -59,6 +64,7 @@ private:
     };
     void Serve();
     void ReadFrom(int index);
+    void FloodLoop(int connection, const Bytes& bytes);
     template <class Pred>
     bool WaitUntil(int timeoutMs, Pred pred) const;
 
@@ -73,4 +79,5 @@ private:
     std::function<Bytes(int)> m_greeting;
     bool m_stop = false;
     std::thread m_thread;
+    std::vector<std::thread> m_floods;
 };

@@ -27,11 +27,16 @@ int CClientSocket::Cleanup() {
     return 1;
 }
 
+bool CClientSocket::ConnectTcp(plat::Socket& socket, const char* address, int port) {
+    socket = plat::Socket::createTcp();
+    return socket.valid() && address != nullptr && port > 0 && port <= 65535 &&
+           socket.connect(address, static_cast<std::uint16_t>(port));
+}
+
 int CClientSocket::Connect(plat::WindowHandle window, const char* address, int port) {
-    plat::Socket socket = plat::Socket::createTcp();
-    if (!socket.valid()) return 0;
-    if (address == nullptr || port <= 0 || port > 65535 ||
-        !socket.connect(address, static_cast<std::uint16_t>(port))) {
+    plat::Socket socket;
+    if (!m_Connector(socket, address, port)) {
+        if (!socket.valid()) return 0;
         plat::trace("connect to %s:%d failed", address != nullptr ? address : "", port);
         m_Socket = std::move(socket);
         ShowGameMessage(nullptr, kCannotConnect);
@@ -44,6 +49,7 @@ int CClientSocket::Attach(plat::Socket socket, plat::WindowHandle window) {
     m_Socket = std::move(socket);
     ResetReceiveState();
     m_bConnected = 1;
+    m_bLost = 0;
     if (!m_Socket.selectAsync(window, WM_CLIENT_SOCKET, plat::FD_READ | plat::FD_CLOSE)) {
         ShowGameMessage(nullptr, kCannotConnect);
         QuitClient();
@@ -61,8 +67,15 @@ void CClientSocket::RestoreSocketWindow(plat::WindowHandle window) {
 int CClientSocket::Close() {
     // A closed connection keeps nothing: no flag that lets sends through, no half packet.
     m_bConnected = 0;
+    m_bLost = 0;
     ResetReceiveState();
     return m_Socket.close() ? 1 : 0;
+}
+
+int CClientSocket::CloseByPeer() {
+    int closed = Close();
+    m_bLost = 1;
+    return closed;
 }
 
 void CClientSocket::ResetReceiveState() {
@@ -79,6 +92,7 @@ int CClientSocket::BuildPacket(std::uint32_t packetId, const void* body, int bod
 void CClientSocket::OnConnectionError() {
     // Later sends and receives of this connection stay silent: the error is shown once.
     m_bConnected = 0;
+    m_bLost = 0;
     ResetReceiveState();
     gScreenState = -1;
     ShowGameMessage(nullptr, kConnectionErrors);
@@ -87,6 +101,11 @@ void CClientSocket::OnConnectionError() {
 
 int CClientSocket::SendPacket(std::uint32_t packetId, const void* body, int bodyLength) {
     if (BuildPacket(packetId, body, bodyLength) == 0) return 0;
+    if (m_bLost != 0) {
+        plat::trace("send of packet %u on a connection the server has closed", packetId);
+        OnConnectionError();
+        return 0;
+    }
     if (m_bConnected == 0) return 0;
     const unsigned char* data = m_SendPacket.GetSendBuffer();
     int sent = 0;

@@ -1,6 +1,8 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
+#include <utility>
 
 #include "core/net/packet.h"
 #include "platform/message_queue.h"
@@ -17,6 +19,11 @@ public:
     // broken.
     static constexpr int kSendStallLimitMs = 10000;
 
+    // Opens the stream to a server; false when it cannot, with `socket` invalid when the system
+    // gave no socket at all. Tests and fuzzers give one that never touches the network.
+    using Connector = std::function<bool(plat::Socket& socket, const char* address, int port)>;
+    static bool ConnectTcp(plat::Socket& socket, const char* address, int port);
+
     CClientSocket();
     virtual ~CClientSocket();
     CClientSocket(const CClientSocket&) = delete;
@@ -29,11 +36,17 @@ public:
     int Attach(plat::Socket socket, plat::WindowHandle window);
     void RestoreSocketWindow(plat::WindowHandle window);
     int Close();
+    // The peer has closed: as Close, but the next send reports the connection error, as a send
+    // on the lost connection would.
+    int CloseByPeer();
     int BuildPacket(std::uint32_t packetId, const void* body, int bodyLength);
     int SendPacket(std::uint32_t packetId, const void* body, int bodyLength);
     int ReceivePacket();
+    // The next readable notice waits until the message loop has had its turn.
+    void DeferReadNotice() { m_Socket.deferReadNotice(); }
 
     void SetSendStallLimit(int milliseconds) { m_nSendStallLimitMs = milliseconds; }
+    void SetConnector(Connector connector) { m_Connector = std::move(connector); }
 
     const CPacket& GetReceivePacket() const { return m_RecvPacket; }
     bool IsConnected() const { return m_bConnected != 0; }
@@ -52,5 +65,7 @@ private:
     int m_nExpectedLength = 0;
     int m_nReceivedCount = 0;
     int m_bConnected = 0;
+    int m_bLost = 0;
     int m_nSendStallLimitMs = kSendStallLimitMs;
+    Connector m_Connector = ConnectTcp;
 };

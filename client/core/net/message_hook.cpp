@@ -23,6 +23,21 @@ void OnKeyDown(int key) {
     }
 }
 
+// Before the lobby only a running login pop-up can still notice the loss: its next send
+// reports the connection error and ends the client. Anywhere else nothing would ever send
+// again, so the close ends the client itself.
+void OnConnectionClosed() {
+    if (gScreenState == 0 && gClientCore != nullptr && gClientCore->GetLoginPopUp() != nullptr) {
+        gClientSocket->CloseByPeer();
+        return;
+    }
+    gClientSocket->Close();
+    if (gScreenState == -1) return;
+    gScreenState = -1;
+    ShowGameMessage(nullptr, "You are disconnected from the server.\nPlease try again later.");
+    plat::postQuitMessage(0);
+}
+
 void OnSocketNotice(const plat::Message& message) {
     // A notice of a connection closed since it was posted has nothing left to read.
     if (gClientSocket == nullptr || message.wParam != gClientSocket->GetSocketId()) return;
@@ -31,12 +46,7 @@ void OnSocketNotice(const plat::Message& message) {
             ReceiveAndDispatchPackets();
             break;
         case plat::FD_CLOSE:
-            gClientSocket->Close();
-            if (gScreenState == -1 || gScreenState == 0) return;
-            gScreenState = -1;
-            ShowGameMessage(nullptr,
-                            "You are disconnected from the server.\nPlease try again later.");
-            plat::postQuitMessage(0);
+            OnConnectionClosed();
             break;
         default:
             break;

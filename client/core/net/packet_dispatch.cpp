@@ -122,8 +122,11 @@ void ReceiveAndDispatchPackets() {
         }
         return;
     }
-    while (ReceiveOne(id, length, body)) {
+    for (int handled = 0; handled < kPacketsPerNotice; ++handled) {
+        if (!ReceiveOne(id, length, body)) return;
         if (body != nullptr) ClientReceivePakcetFunc(id, length, body);
         if (gScreenState == 2) return;
     }
+    // More may wait: a server that never pauses must not hold off frames, quits and signals.
+    if (gClientSocket != nullptr) gClientSocket->DeferReadNotice();
 }

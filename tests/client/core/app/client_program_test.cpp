@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <functional>
 
 #include "core/net/packet_ids.h"
 #include "platform/clock.h"
@@ -11,17 +12,23 @@
 namespace {
 
 constexpr const char* kCannotConnect = "You can't connect to the server.\nPlease try again later.";
+constexpr const char* kDisconnected =
+    "You are disconnected from the server.\nPlease try again later.";
+
+Bytes AddressAnswer(std::uint32_t port) {
+    Bytes body(24, 0);
+    std::memcpy(body.data(), "127.0.0.1", 9);
+    Bytes portBytes = LittleEndian32(port);
+    std::copy(portBytes.begin(), portBytes.end(), body.begin() + 20);
+    return FramePacket(PID_S2C_RESPOND_SERVER_ADDRESS, body);
+}
 
 class CorvantileProgram : public testing::Test {
 protected:
     // The first server answers the address request with the second server's address.
     void AnswerWithSecondServer() {
         first.OnPacket(PID_C2S_REQUEST_SERVER_ADDRESS, [this](const ScriptedPeer::Packet&) {
-            Bytes body(24, 0);
-            std::memcpy(body.data(), "127.0.0.1", 9);
-            Bytes port = LittleEndian32(second.port());
-            std::copy(port.begin(), port.end(), body.begin() + 20);
-            return FramePacket(PID_S2C_RESPOND_SERVER_ADDRESS, body);
+            return AddressAnswer(second.port());
         });
     }
     void PointAt(ProgramRunner& runner, std::uint16_t port) {
@@ -45,10 +52,7 @@ TEST_F(CorvantileProgram, AsksTheFirstServerConnectsWhereItSaysAndEndsCleanly) {
     // The first connection is closed once the second server is known.
     EXPECT_TRUE(first.WaitForHangUp(0));
 
-    // Before the lobby a closed connection only closes the socket; the client runs on until
-    // it is ended, and then ends through its own shut-down.
-    second.CloseConnection(0);
-    plat::sleepMs(200);
+    // Ended from outside, it ends through its own shut-down.
     EXPECT_TRUE(client.Running());
     client.Terminate();
     ASSERT_TRUE(client.WaitForExit(10000));
@@ -95,17 +99,65 @@ TEST_F(CorvantileProgram, ASecondServerThatCannotBeReachedEndsTheClient) {
         ScriptedPeer gone;
         closedPort = gone.port();
     }
-    first.OnPacket(PID_C2S_REQUEST_SERVER_ADDRESS, [closedPort](const ScriptedPeer::Packet&) {
-        Bytes body(24, 0);
-        std::memcpy(body.data(), "127.0.0.1", 9);
-        Bytes port = LittleEndian32(closedPort);
-        std::copy(port.begin(), port.end(), body.begin() + 20);
-        return FramePacket(PID_S2C_RESPOND_SERVER_ADDRESS, body);
-    });
+    first.OnPacket(PID_C2S_REQUEST_SERVER_ADDRESS,
+                   [closedPort](const ScriptedPeer::Packet&) { return AddressAnswer(closedPort); });
     PointAt(client, first.port());
     ASSERT_TRUE(client.Start());
     ASSERT_TRUE(client.WaitForExit(15000));
     EXPECT_NE(client.Stderr().find(kCannotConnect), std::string::npos) << client.Stderr();
+}
+
+TEST_F(CorvantileProgram, AServerThatGoesWhileTheAddressIsAwaitedEndsTheClientWithTheMessage) {
+    struct Case {
+        const char* name;
+        std::function<void(ScriptedPeer&)> hangUp;
+    };
+    Bytes packet = FramePacket(PID_S2C_RESPOND_SERVER_ADDRESS, Bytes(24, 0));
+    Bytes half(packet.begin(), packet.begin() + 10);
+    const Case cases[] = {
+        {"at once", [](ScriptedPeer& peer) { peer.CloseConnection(0); }},
+        {"mid-packet",
+         [&](ScriptedPeer& peer) {
+             peer.Send(0, half);
+             peer.CloseConnection(0);
+         }},
+        {"with a reset", [](ScriptedPeer& peer) { peer.ResetConnection(0); }},
+        {"after a refused answer",
+         [](ScriptedPeer& peer) {
+             peer.Send(0, AddressAnswer(65536));
+             peer.CloseConnection(0);
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScriptedPeer server;
+        ProgramRunner program("Corvantile");
+        PointAt(program, server.port());
+        ASSERT_TRUE(program.Start());
+        ASSERT_TRUE(server.WaitForPackets(1));
+        c.hangUp(server);
+        ASSERT_TRUE(program.WaitForExit(10000)) << program.Stderr();
+        EXPECT_NE(program.Stderr().find(kDisconnected), std::string::npos) << program.Stderr();
+        EXPECT_EQ(program.ExitCode(), 0) << program.Stderr();
+    }
+}
+
+TEST_F(CorvantileProgram, AServerThatFloodsDoesNotHoldOffTheEndOfTheClient) {
+    PointAt(client, first.port());
+    ASSERT_TRUE(client.Start());
+    ASSERT_TRUE(first.WaitForPackets(1));
+    Bytes flood;
+    for (int i = 0; i < 1024; ++i) {
+        Bytes packet = FramePacket(7000000);
+        flood.insert(flood.end(), packet.begin(), packet.end());
+    }
+    first.Flood(0, flood);
+    plat::sleepMs(300);
+    ASSERT_TRUE(client.Running());
+    client.Terminate();
+    // Far more than it takes; a client that reads on until the server pauses never gets there.
+    ASSERT_TRUE(client.WaitForExit(3000));
+    EXPECT_EQ(client.ExitCode(), 0) << client.Stderr();
 }
 
 }  // namespace

@@ -12,6 +12,10 @@
 
 namespace {
 
+struct NullLogin : CLoginLink {
+    void OnLoginResult(int) override {}
+};
+
 class PacketDispatch : public CoreFixture {
 protected:
     void SetUp() override {
@@ -181,22 +185,96 @@ TEST_F(PacketDispatch, TheLoginAnswerKeepsTheAccountOnlyWhenPositive) {
     OneNotice();
 }
 
-TEST_F(PacketDispatch, AClosedConnectionEndsTheClientOnlyInTheLobbyOrAtTheTable) {
-    for (int state : {-1, 0, 2, 3}) {
-        SCOPED_TRACE(state);
+TEST_F(PacketDispatch, AClosedConnectionEndsTheClientUnlessTheLoginPopUpCanStillNoticeIt) {
+    struct Case {
+        int state;
+        bool loginRuns;
+        bool ends;
+    };
+    NullLogin login;
+    for (Case c : {Case{-1, false, false}, Case{0, false, true}, Case{0, true, false},
+                   Case{2, false, true}, Case{3, false, true}, Case{3, true, true}}) {
+        SCOPED_TRACE(std::to_string(c.state) + (c.loginRuns ? " with" : " without") +
+                     " the login pop-up");
         NewConnection();
-        gScreenState = state;
+        core.SetLoginPopUp(c.loginRuns ? &login : nullptr);
+        gScreenState = c.state;
         server.close();
         PumpMessages();
         EXPECT_FALSE(core.GetSocket().IsConnected());
-        bool ends = state == 2 || state == 3;
-        EXPECT_EQ(shown.size(), ends ? 1u : 0u);
-        if (ends) {
+        ASSERT_EQ(shown.size(), c.ends ? 1u : 0u);
+        if (c.ends) {
             EXPECT_EQ(shown[0], "You are disconnected from the server.\nPlease try again later.");
             EXPECT_EQ(gScreenState, -1);
             EXPECT_TRUE(quitPosted);
         }
     }
+    core.SetLoginPopUp(nullptr);
+}
+
+TEST_F(PacketDispatch, AfterACloseDuringTheLoginPopUpItsNextSendEndsTheClient) {
+    NullLogin login;
+    core.SetLoginPopUp(&login);
+    server.close();
+    PumpMessages();
+    ASSERT_TRUE(shown.empty());
+    EXPECT_EQ(core.GetSocket().SendPacket(PID_C2S_REQUEST_LOGIN, nullptr, 8), 0);
+    EXPECT_EQ(shown,
+              std::vector<std::string>{"There are connection errors.\nThe game will end now."});
+    EXPECT_EQ(gScreenState, -1);
+    PumpMessages();
+    EXPECT_TRUE(quitPosted);
+    core.SetLoginPopUp(nullptr);
+}
+
+TEST_F(PacketDispatch, TheCloseOfTheFirstServerByReconnectDoesNotCount) {
+    plat::Socket gameServer;
+    std::string reached;
+    core.GetSocket().SetConnector([&](plat::Socket& socket, const char* address, int port) {
+        reached = std::string(address) + ":" + std::to_string(port);
+        return plat::Socket::createPair(socket, gameServer);
+    });
+    Bytes body(24, 0);
+    std::memcpy(body.data(), "10.1.2.3", 8);
+    Bytes port = LittleEndian32(4567);
+    std::copy(port.begin(), port.end(), body.begin() + 20);
+    // The first server answers and hangs up at once.
+    ServerSends(FramePacket(PID_S2C_RESPOND_SERVER_ADDRESS, body));
+    server.close();
+    PumpMessages();
+    EXPECT_EQ(reached, "10.1.2.3:4567");
+    EXPECT_TRUE(core.GetSocket().IsConnected());
+    EXPECT_TRUE(shown.empty());
+    EXPECT_FALSE(quitPosted);
+    EXPECT_EQ(gScreenState, 0);
+    // The game server's own close still counts.
+    gameServer.close();
+    PumpMessages();
+    EXPECT_EQ(shown, std::vector<std::string>{
+                         "You are disconnected from the server.\nPlease try again later."});
+}
+
+TEST_F(PacketDispatch, ANoticeReadsAtMostItsShareAndTheRestFollowsInOrderAfterTheLoopsTurn) {
+    gScreenState = 3;
+    constexpr std::uint32_t kFirstId = 7000000;
+    constexpr std::uint32_t kCount = kPacketsPerNotice * 2 + 10;
+    Bytes all;
+    std::vector<std::uint32_t> sent;
+    for (std::uint32_t id = kFirstId; id < kFirstId + kCount; ++id) {
+        Bytes packet = FramePacket(id);
+        all.insert(all.end(), packet.begin(), packet.end());
+        sent.push_back(id);
+    }
+    ServerSends(all);
+    OneNotice();
+    EXPECT_EQ(lobby.packets.size(), static_cast<std::size_t>(kPacketsPerNotice));
+    // What came in meanwhile goes before the next share: the quit here.
+    plat::postQuitMessage(0);
+    plat::Message next;
+    ASSERT_TRUE(plat::peekMessage(next, true));
+    EXPECT_EQ(next.message, plat::WM_QUIT);
+    PumpMessages();
+    EXPECT_EQ(lobby.packets, sent);
 }
 
 TEST_F(PacketDispatch, KeysGoToTheScreenAndAltF4AsksToLeaveOnlyInTheLobby) {
