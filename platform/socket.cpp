@@ -286,6 +286,7 @@ bool Socket::selectAsync(WindowHandle window, std::uint32_t message, std::uint32
         r->message = message;
         r->events = events;
         r->readArmed = true;
+        r->closePosted = false;
         r->readDeferral = ReadDeferral::None;
     }
     if (n.source == 0) {

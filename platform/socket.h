@@ -67,8 +67,9 @@ public:
 
     // Registers `window` for notices `message` with the events given (FD_READ, FD_CLOSE) and
     // makes the socket non-blocking. One FD_READ is posted when data waits, and the next only
-    // after a receive call; registering again announces data already waiting; FD_CLOSE is
-    // posted once after the peer has closed and every byte is read. Events 0 cancels.
+    // after a receive call; registering again announces data already waiting, and a close
+    // already announced; FD_CLOSE is posted once after the peer has closed and every byte is
+    // read. Events 0 cancels.
     bool selectAsync(WindowHandle window, std::uint32_t message, std::uint32_t events);
     // The next FD_READ is held back until the queue has once been found empty, so that what
     // the loop does between messages (frames, quits, signals) comes before more reading.

@@ -80,6 +80,16 @@ TEST_F(SocketNotices, OneClosedNoticeAfterTheDataIsRead) {
     EXPECT_EQ(Notices(), Events{});
 }
 
+// A modal loop may take a notice without handing it on; registering again must tell of the
+// close, or the connection's loss would go unnoticed.
+TEST_F(SocketNotices, ANewRegistrationAnnouncesAClosePassedUnnoticed) {
+    server.close();
+    EXPECT_EQ(Notices(), Events{plat::FD_CLOSE});
+    ASSERT_TRUE(client.selectAsync(target.handle(), kNotice, plat::FD_READ | plat::FD_CLOSE));
+    EXPECT_EQ(Notices(), Events{plat::FD_CLOSE});
+    EXPECT_EQ(Notices(), Events{});
+}
+
 TEST_F(SocketNotices, CancellingOrClosingStopsTheNotices) {
     ASSERT_TRUE(client.selectAsync(target.handle(), 0, 0));
     Send("x");
