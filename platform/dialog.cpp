@@ -551,6 +551,10 @@ LResult Dialog::windowProc(std::uint32_t message, WParam wParam, LParam lParam) 
         case WM_CAPTURECHANGED:
             m_dragging = false;
             return 0;
+        case WM_SYSCOMMAND:
+            // A dialog of its own window has a minimise button of its own (the viewer's).
+            if (wParam == SC_MINIMIZE && !isHosted()) minimize();
+            return 0;
         case WM_DESTROY:
             onDestroy();
             if (m_modal && !m_ended) {
