@@ -26,6 +26,8 @@ public:
     virtual void OnTick() = 0;
     // The player's own ID, or nullptr while the player's record is not known.
     virtual const char* GetOwnUserId() const = 0;
+    // The options pop-up changed whether music is wanted ("SoundMusic").
+    virtual void SetMusicWanted(bool) {}
 };
 
 // The table: its screen and the game rule beside it.
