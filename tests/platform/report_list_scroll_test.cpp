@@ -133,18 +133,15 @@ TEST_P(ListKeys, MoveTheSelectedRowAndKeepItInView) {
 
 INSTANTIATE_TEST_SUITE_P(
     Moves, ListKeys,
-    testing::Values(Keys{"Up", {plat::VK_UP}, 4, 0}, Keys{"Down", {plat::VK_DOWN}, 6, 0},
-                    Keys{"DownOutOfView", {plat::VK_END, plat::VK_HOME, plat::VK_NEXT,
-                                           plat::VK_DOWN},
-                         10, 1},
-                    Keys{"Home", {plat::VK_HOME}, 0, 0}, Keys{"End", {plat::VK_END}, 29, 20},
-                    Keys{"PageDownToTheLastRowShown", {plat::VK_NEXT}, 9, 0},
-                    Keys{"PageDownTwice", {plat::VK_NEXT, plat::VK_NEXT}, 19, 10},
-                    Keys{"PageUpToTheFirstRowShown", {plat::VK_NEXT, plat::VK_NEXT, plat::VK_PRIOR},
-                         10, 10},
-                    Keys{"PageUpTwice",
-                         {plat::VK_NEXT, plat::VK_NEXT, plat::VK_PRIOR, plat::VK_PRIOR}, 0, 0},
-                    Keys{"UpAtTheTop", {plat::VK_HOME, plat::VK_UP}, 0, 0}),
+    testing::Values(
+        Keys{"Up", {plat::VK_UP}, 4, 0}, Keys{"Down", {plat::VK_DOWN}, 6, 0},
+        Keys{"DownOutOfView", {plat::VK_END, plat::VK_HOME, plat::VK_NEXT, plat::VK_DOWN}, 10, 1},
+        Keys{"Home", {plat::VK_HOME}, 0, 0}, Keys{"End", {plat::VK_END}, 29, 20},
+        Keys{"PageDownToTheLastRowShown", {plat::VK_NEXT}, 9, 0},
+        Keys{"PageDownTwice", {plat::VK_NEXT, plat::VK_NEXT}, 19, 10},
+        Keys{"PageUpToTheFirstRowShown", {plat::VK_NEXT, plat::VK_NEXT, plat::VK_PRIOR}, 10, 10},
+        Keys{"PageUpTwice", {plat::VK_NEXT, plat::VK_NEXT, plat::VK_PRIOR, plat::VK_PRIOR}, 0, 0},
+        Keys{"UpAtTheTop", {plat::VK_HOME, plat::VK_UP}, 0, 0}),
     [](const testing::TestParamInfo<Keys>& info) { return info.param.name; });
 
 TEST_F(ListScroll, RowRectanglesAndHitsFollowTheScrolling) {
