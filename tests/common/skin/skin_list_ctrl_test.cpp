@@ -6,9 +6,9 @@
 
 #include <string>
 
-#include "../../platform/fixtures/report_list_fixture.h"
 #include "platform/clock.h"
 #include "platform/virtual_keys.h"
+#include "report_list_fixture.h"
 
 namespace {
 
