@@ -22,69 +22,21 @@
 #include "../client/core/fixtures/screen_fakes.h"
 #include "core/app/client_app.h"
 #include "core/app/client_core.h"
-#include "core/display/ddraw_screen.h"
 #include "core/app/main_wnd.h"
+#include "core/display/ddraw_screen.h"
 #include "core/net/message_hook.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_window.h"
 #include "platform/cursor.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
-
-extern char** environ;
+#include "x_server.h"
 
 namespace {
 
 using namespace std::chrono_literals;
-
-std::string FindTool(const char* name) {
-    for (const char* dir : {"/usr/bin", "/usr/local/bin", "/bin"}) {
-        const std::filesystem::path p = std::filesystem::path(dir) / name;
-        if (access(p.c_str(), X_OK) == 0) return p.string();
-    }
-    return {};
-}
-
-pid_t Spawn(const std::vector<std::string>& args) {
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-// Runs a tool to its end and returns what it wrote on standard output.
-std::string RunTool(const std::vector<std::string>& args) {
-    int out[2];
-    if (pipe(out) != 0) return {};
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, out[0]);
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    pid_t pid = 0;
-    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(out[1]);
-    std::string text;
-    char buffer[4096];
-    ssize_t n = 0;
-    while (spawned == 0 && (n = read(out[0], buffer, sizeof buffer)) > 0) text.append(buffer, n);
-    close(out[0]);
-    if (spawned == 0) waitpid(pid, nullptr, 0);
-    return text;
-}
-
-// A number of xwininfo's report: the value behind "name:".
-int Field(const std::string& info, const char* name) {
-    const std::string key = std::string(name) + ":";
-    const size_t at = info.find(key);
-    if (at == std::string::npos) return -99999;
-    return std::atoi(info.c_str() + at + key.size());
-}
+using desktop_test::Field;
+using desktop_test::RunTool;
 
 class FakeScreen : public CMainWndScreen {
 public:
@@ -99,44 +51,8 @@ private:
     CUIWindow* m_root;
 };
 
-class MainWindowDesktopTest : public ::testing::Test {
+class MainWindowDesktopTest : public desktop_test::XServerTest {
 protected:
-    void SetUp() override {
-        m_xvfb = FindTool("Xvfb");
-        m_xdotool = FindTool("xdotool");
-        m_xwininfo = FindTool("xwininfo");
-        m_import = FindTool("import");
-        m_convert = FindTool("convert");
-        if (m_xvfb.empty() || m_xdotool.empty() || m_xwininfo.empty() || m_import.empty() ||
-            m_convert.empty()) {
-            GTEST_SKIP() << "Xvfb, xdotool or the X tools are not installed";
-        }
-        // A free display number: no lock file and no socket of another server.
-        for (int n = 90 + getpid() % 50; n < 400; ++n) {
-            if (!std::filesystem::exists("/tmp/.X" + std::to_string(n) + "-lock") &&
-                !std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(n))) {
-                m_display = ":" + std::to_string(n);
-                m_socket = "/tmp/.X11-unix/X" + std::to_string(n);
-                break;
-            }
-        }
-        ASSERT_FALSE(m_display.empty());
-        m_server = Spawn({m_xvfb, m_display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"});
-        ASSERT_GT(m_server, 0);
-        for (int i = 0; i < 100 && !std::filesystem::exists(m_socket); ++i) {
-            std::this_thread::sleep_for(50ms);
-        }
-        ASSERT_TRUE(std::filesystem::exists(m_socket)) << "Xvfb did not start";
-        setenv("DISPLAY", m_display.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "x11", 1);
-    }
-    void TearDown() override {
-        if (m_server > 0) {
-            kill(m_server, SIGTERM);
-            waitpid(m_server, nullptr, 0);
-        }
-    }
-
     // Runs the main loop (messages, then a frame every 28 ms) until done() holds, at most 20 s.
     template <typename Done>
     void PumpUntil(Done done, CUIWindow& root, CMainWnd& wnd, CDDrawScreen& display) {
@@ -176,19 +92,6 @@ protected:
 
     static int x0Of(const std::string& info) { return Field(info, "Absolute upper-left X"); }
     static int y0Of(const std::string& info) { return Field(info, "Absolute upper-left Y"); }
-    // The colour name of a pixel of the whole screen, from a screenshot.
-    std::string PixelAt(int x, int y) {
-        const std::string shot = "/tmp/corvantile-desktop-" + std::to_string(getpid()) + ".png";
-        RunTool({m_import, "-window", "root", shot});
-        std::string colour =
-            RunTool({m_convert, shot, "-format",
-                     "%[hex:p{" + std::to_string(x) + "," + std::to_string(y) + "}]", "info:"});
-        std::filesystem::remove(shot);
-        return colour;
-    }
-
-    std::string m_xvfb, m_xdotool, m_xwininfo, m_import, m_convert, m_display, m_socket;
-    pid_t m_server = -1;
 };
 
 TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedText) {
@@ -218,14 +121,14 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     const std::string id = [&] {
         std::string found;
         for (int i = 0; i < 50 && found.empty(); ++i) {
-            found = RunTool({m_xdotool, "search", "--name", "^Corvantile$"});
+            found = RunTool({xdotool, "search", "--name", "^Corvantile$"});
             std::this_thread::sleep_for(100ms);
         }
         return found.substr(0, found.find('\n'));
     }();
     ASSERT_FALSE(id.empty()) << "the window did not appear";
 
-    auto info = [&] { return RunTool({m_xwininfo, "-id", id}); };
+    auto info = [&] { return RunTool({xwininfo, "-id", id}); };
     std::string before;
     auto settle = std::async(std::launch::async, [&] {
         std::this_thread::sleep_for(500ms);
@@ -246,19 +149,19 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     std::string outline;
     auto drag = std::async(std::launch::async, [&] {
         const std::string gx = std::to_string(x0 + 200), gy = std::to_string(y0 + 10);
-        RunTool({m_xdotool, "mousemove", "--sync", gx, gy});
+        RunTool({xdotool, "mousemove", "--sync", gx, gy});
         std::this_thread::sleep_for(200ms);
-        RunTool({m_xdotool, "mousedown", "1"});
+        RunTool({xdotool, "mousedown", "1"});
         std::this_thread::sleep_for(200ms);
         for (int step = 1; step <= 5; ++step) {
-            RunTool({m_xdotool, "mousemove", std::to_string(x0 + 200 + 20 * step),
+            RunTool({xdotool, "mousemove", std::to_string(x0 + 200 + 20 * step),
                      std::to_string(y0 + 10 + 10 * step)});
             std::this_thread::sleep_for(100ms);
         }
         // While the button is held only the outline moves: its part over the window is grey.
         outline = Poll([&] { return PixelAt(x0 + 300, y0 + 50); },
                        [](const std::string& c) { return c == "A5A5A5"; });
-        RunTool({m_xdotool, "mouseup", "1"});
+        RunTool({xdotool, "mouseup", "1"});
         return Poll(info, [&](const std::string& i) { return x0Of(i) != x0; });
     });
     PumpUntil([&] { return Ready(drag); }, root, wnd, display);
@@ -271,11 +174,11 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
     const int y1 = Field(after, "Absolute upper-left Y");
     auto type = std::async(std::launch::async, [&] {
         RunTool(
-            {m_xdotool, "mousemove", "--sync", std::to_string(x1 + 150), std::to_string(y1 + 710)});
+            {xdotool, "mousemove", "--sync", std::to_string(x1 + 150), std::to_string(y1 + 710)});
         std::this_thread::sleep_for(200ms);
-        RunTool({m_xdotool, "click", "1"});
+        RunTool({xdotool, "click", "1"});
         std::this_thread::sleep_for(300ms);
-        RunTool({m_xdotool, "type", "--delay", "60", "hello 42 한글"});
+        RunTool({xdotool, "type", "--delay", "60", "hello 42 한글"});
         return true;
     });
     char text[256] = {};
