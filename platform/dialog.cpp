@@ -557,6 +557,8 @@ LResult Dialog::windowProc(std::uint32_t message, WParam wParam, LParam lParam) 
             return 0;
         case WM_DESTROY:
             onDestroy();
+            // The presenter draws into the window that goes now; a later opening makes anew.
+            m_presenter.reset();
             if (m_modal && !m_ended) {
                 m_ended = true;
                 m_result = IDCANCEL;

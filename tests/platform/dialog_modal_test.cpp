@@ -137,4 +137,16 @@ TEST_F(ModalDialog, ModelessEndHidesItAndReportsItClosed) {
     EXPECT_FALSE(dialog.isOpen());
 }
 
+// A pop-up that is closed and opened again gets a new window: nothing of the old one may be
+// drawn into.
+TEST_F(ModalDialog, AModelessDialogOpensAgainAfterItsWindowWasDestroyed) {
+    TestDialog dialog;
+    for (int round = 0; round < 2; ++round) {
+        ASSERT_TRUE(dialog.createModeless()) << round;
+        dialog.update();
+        dialog.endDialog(plat::IDOK);
+        dialog.destroy();
+    }
+}
+
 }  // namespace
