@@ -261,7 +261,6 @@ int Dialog::doModal() {
     destroy();
     close();
     m_host = nullptr;
-    m_presenter.reset();
     m_modal = false;
     return result;
 }
