@@ -105,8 +105,8 @@ TEST_F(HostedDialog, IsDraggedInsideThePictureByItsBand) {
                                                 {K::MouseMove, {5, 5}},
                                                 {K::ButtonUp, {5, 5}}};
     std::vector<std::function<void()>> chain;
-    for (const auto& [kind, point] : events)
-        chain.push_back([&, kind, point] { Mouse(kind, point); });
+    for (const auto& event : events)
+        chain.push_back([&, event] { Mouse(event.first, event.second); });
     chain.push_back([&] {
         EXPECT_EQ(dialog.rect(), (plat::Rect{50, 40, 90, 70}));
         EXPECT_EQ(shown(50, 40), kDialogRgb);
