@@ -25,14 +25,24 @@ protected:
             const void* pixels = shown.row(r.top) + r.left * shown.bytesPerPixel();
             if (SDL_UpdateTexture(m_texture, &area, pixels, shown.pitch()) != 0) return false;
         }
-        // The whole picture goes out each time: the window may have been scaled or exposed.
+        // The whole picture goes out each time: the window may have been resized or exposed.
         SDL_RenderClear(m_renderer);
-        if (SDL_RenderCopy(m_renderer, m_texture, nullptr, nullptr) != 0) return false;
+        const SDL_Rect target = pictureInOutput();
+        if (SDL_RenderCopy(m_renderer, m_texture, nullptr, &target) != 0) return false;
         SDL_RenderPresent(m_renderer);
         return true;
     }
 
 private:
+    // The rectangle mouse input is mapped through. The windows are not high-density ones, so
+    // the renderer's pixels are the window's units.
+    SDL_Rect pictureInOutput() const {
+        int width = 0, height = 0;
+        SDL_QueryTexture(m_texture, nullptr, nullptr, &width, &height);
+        const Rect r = pictureRectInOutput(SDL_RenderGetWindow(m_renderer), width, height);
+        return SDL_Rect{r.left, r.top, r.width(), r.height()};
+    }
+
     SDL_Renderer* m_renderer;
     bool m_ownsRenderer;
     SDL_Texture* m_texture;
@@ -49,7 +59,8 @@ std::unique_ptr<Presenter> createSdlPresenter(SDL_Window* window, int width, int
         trace("display: no renderer for the window: %s", SDL_GetError());
         return nullptr;
     }
-    SDL_RenderSetLogicalSize(renderer, width, height);
+    // No logical size: SDL would then rescale mouse positions itself, and the layer maps them
+    // through the picture's rectangle once, as it draws.
     SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_RGB888,
                                              SDL_TEXTUREACCESS_STREAMING, width, height);
     if (texture == nullptr) {

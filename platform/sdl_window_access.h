@@ -21,7 +21,11 @@ Window* windowFromSdlId(std::uint32_t id);
 // the same rectangle.
 Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int pictureHeight);
 
-// The rectangle of a top-level window's SDL surface where its picture (its own size) goes.
+// Where a picture goes in an SDL window, in the window's coordinates (those of its mouse
+// events): fitted to the window's present size, so the picture of a window in full screen is
+// scaled and centred, that of a window in its own size is the window.
+Rect pictureRectInOutput(SDL_Window* sdl, int pictureWidth, int pictureHeight);
+// The same for a top-level window and its picture (its own size).
 Rect pictureRectInOutput(const Window& topLevel);
 
 }  // namespace plat

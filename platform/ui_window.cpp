@@ -36,6 +36,12 @@ bool makePaintMessage(Message& out, bool remove) {
     return false;
 }
 
+// Puts an SDL window at a desktop rect.
+void place(SDL_Window* sdl, const Rect& rect) {
+    SDL_SetWindowPosition(sdl, rect.left, rect.top);
+    SDL_SetWindowSize(sdl, rect.width(), rect.height());
+}
+
 void track(Window* w) {
     WindowState& s = state();
     s.windows.push_back(w);
@@ -117,10 +123,8 @@ void Window::move(int x, int y) {
 
 void Window::setRect(const Rect& rect) {
     m_rect = rect;
-    if (SDL_Window* sdl = m_native; sdl != nullptr && !m_fullScreen) {
-        SDL_SetWindowPosition(sdl, rect.left, rect.top);
-        SDL_SetWindowSize(sdl, rect.width(), rect.height());
-    }
+    // A full-screen window keeps covering the display; it takes the rect when it leaves.
+    if (m_native != nullptr && !m_fullScreen) place(m_native, rect);
 }
 
 Point Window::clientToScreen(Point p) const {
@@ -181,15 +185,27 @@ bool Window::setTopmost(bool topmost) {
 bool Window::setFullScreen(bool on) {
     SDL_Window* sdl = m_native;
     if (sdl == nullptr) return false;
+    if (on) {
+        // Without a window manager nobody acts on SDL's full-screen request: the X window
+        // would keep its place and size while SDL takes it for the desktop's, so the picture
+        // would be drawn for an output that is not there. Cover the display first; a window
+        // manager then only adds its full-screen state.
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(SDL_GetWindowDisplayIndex(sdl), &display) != 0) {
+            trace("window: no display bounds for full screen: %s", SDL_GetError());
+            return false;
+        }
+        place(sdl, Rect{display.x, display.y, display.x + display.w, display.y + display.h});
+    }
     if (SDL_SetWindowFullscreen(sdl, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
         trace("window: full screen %s refused: %s", on ? "on" : "off", SDL_GetError());
+        if (on) place(sdl, m_rect);
         return false;
     }
     m_fullScreen = on;
-    if (!on) {
-        SDL_SetWindowSize(sdl, m_rect.width(), m_rect.height());
-        SDL_SetWindowPosition(sdl, m_rect.left, m_rect.top);
-    }
+    // SDL brings back the size it had before, which is the display's: the window's own rect
+    // is the one to return to.
+    if (!on) place(sdl, m_rect);
     invalidate();
     return true;
 }
@@ -274,35 +290,6 @@ Window* windowFromSdlId(std::uint32_t id) {
 
 void setActiveWindow(Window* w) {
     state().active = w;
-}
-
-Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int pictureHeight) {
-    if (pictureWidth <= 0 || pictureHeight <= 0 || outputWidth <= 0 || outputHeight <= 0) {
-        return Rect{0, 0, pictureWidth, pictureHeight};
-    }
-    // Compare the two scales without rounding: out.w / pic.w against out.h / pic.h.
-    long long byWidth = static_cast<long long>(outputWidth) * pictureHeight;
-    long long byHeight = static_cast<long long>(outputHeight) * pictureWidth;
-    int w, h;
-    if (byWidth <= byHeight) {
-        w = outputWidth;
-        h = static_cast<int>(static_cast<long long>(pictureHeight) * outputWidth / pictureWidth);
-    } else {
-        h = outputHeight;
-        w = static_cast<int>(static_cast<long long>(pictureWidth) * outputHeight / pictureHeight);
-    }
-    int x = (outputWidth - w) / 2;
-    int y = (outputHeight - h) / 2;
-    return Rect{x, y, x + w, y + h};
-}
-
-Rect pictureRectInOutput(const Window& topLevel) {
-    SDL_Window* sdl = sdlWindow(topLevel);
-    Rect picture = topLevel.clientRect();
-    if (sdl == nullptr || !topLevel.isFullScreen()) return picture;
-    int w = 0, h = 0;
-    SDL_GetWindowSize(sdl, &w, &h);
-    return fitPicture(w, h, picture.width(), picture.height());
 }
 
 }  // namespace plat
