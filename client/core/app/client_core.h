@@ -87,7 +87,8 @@ extern int gFrameFaultCount;
 void SetTraceMessage(const char* format, ...) __attribute__((format(printf, 1, 2)));
 void SetBusy(bool busy);
 bool IsBusy();
-// For now the plain message box; the parent has no effect.
+// The message box of the linked pop-ups (the plain one before they are linked); the parent
+// has no effect.
 int ShowGameMessage(const void* parent, const char* text);
 int GetFrameTime();
 void StartClientTimer(plat::WParam timerId);

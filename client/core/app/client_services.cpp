@@ -54,7 +54,13 @@ bool IsBusy() {
 }
 
 int ShowGameMessage(const void*, const char* text) {
-    plat::showMessageBox(text != nullptr ? text : "");
+    const char* shown = text != nullptr ? text : "";
+    // The skinned box belongs to the pop-ups; before they are linked the desktop's box shows it.
+    if (CPopUpLink* popUps = gClientCore != nullptr ? gClientCore->GetPopUps() : nullptr) {
+        popUps->ShowGameMessage(shown);
+    } else {
+        plat::showMessageBox(shown);
+    }
     return 0;
 }
 

@@ -28,6 +28,8 @@ public:
     virtual const char* GetOwnUserId() const = 0;
     // The start-up road is done: the lobby shows the main window and takes over.
     virtual void OnEnterGame() = 0;
+    // The options pop-up changed whether music is wanted ("SoundMusic").
+    virtual void SetMusicWanted(bool) {}
 };
 
 // The table: its screen and the game rule beside it.
