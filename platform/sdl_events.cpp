@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "platform/input.h"
+#include "platform/sdl_drop_events.h"
 #include "platform/sdl_window_access.h"
 #include "platform/trace.h"
 #include "platform/virtual_keys.h"
@@ -209,7 +210,9 @@ void translate(const SDL_Event& ev) {
 
 void pumpSdlEvents() {
     SDL_Event ev;
-    while (SDL_PollEvent(&ev) != 0) translate(ev);
+    while (SDL_PollEvent(&ev) != 0) {
+        if (!translateDropEvent(ev)) translate(ev);
+    }
 }
 
 }  // namespace
@@ -226,6 +229,7 @@ bool startSdlVideo() {
         return false;
     }
     started = true;
+    enableDropEvents();
     addMessageSource(pumpSdlEvents);
     return true;
 }
