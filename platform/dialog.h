@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/dialog_results.h"
 #include "platform/message_queue.h"
 #include "platform/painter.h"
 #include "platform/surface.h"
@@ -15,9 +16,6 @@ namespace plat {
 class EditControl;
 class Presenter;
 
-// Dialog results and command ids.
-inline constexpr int IDOK = 1;
-inline constexpr int IDCANCEL = 2;
 // Notification of WM_COMMAND from a button: pressed and released over it.
 inline constexpr std::uint16_t BN_CLICKED = 0;
 

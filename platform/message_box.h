@@ -3,12 +3,9 @@
 #include <functional>
 #include <string_view>
 
-namespace plat {
+#include "platform/dialog_results.h"
 
-// What a message box answers: the button pressed.
-inline constexpr int IDOK = 1;
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
+namespace plat {
 
 enum class MessageBoxButtons { Ok, YesNo };
 

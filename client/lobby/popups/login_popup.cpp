@@ -7,8 +7,9 @@
 #include "core/net/message_hook.h"
 #include "core/net/packet_ids.h"
 #include "core/net/startup_records.h"
+#include "lobby/popups/message_box_popup.h"
 #include "platform/cursor.h"
-#include "platform/message_box.h"
+#include "platform/open_url.h"
 
 namespace {
 
@@ -194,7 +195,8 @@ void CLoginPopUp::OnLoginResult(int code) {
 }
 
 void CLoginPopUp::ShowRefusal(int code) {
-    plat::showMessageBox(RefusalText(code, m_Settings.supportEmail));
+    const std::string text = RefusalText(code, m_Settings.supportEmail);
+    ShowMessageBoxPopUp(CMessageBoxPopUp::MODE_SMALL_MESSAGE, text.c_str());
 }
 
 bool CLoginPopUp::onCommand(int controlId, int) {
@@ -204,6 +206,18 @@ bool CLoginPopUp::onCommand(int controlId, int) {
             return true;
         case IDC_LOGIN_CLOSE:
             onCancel();
+            return true;
+        case IDC_LOGIN_HOMEPAGE:
+            plat::openUrl(m_Settings.homePageUrl);
+            return true;
+        case IDC_LOGIN_GUIDE:
+            plat::openUrl(m_Settings.guidePageUrl);
+            return true;
+        case IDC_LOGIN_SIGNUP:
+            plat::openUrl(m_Settings.signUpPageUrl);
+            return true;
+        case IDC_LOGIN_FINDID:
+            plat::openUrl(m_Settings.findIdPageUrl);
             return true;
         default:
             return false;

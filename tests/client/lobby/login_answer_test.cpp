@@ -33,7 +33,7 @@ TEST_P(LoginAnswerCode, LogsInOrShowsTheRefusalAndStaysOpen) {
                     waiter.When([&] { return popUp->IsLoginSent(); },
                                 [&] { ServerSends(LoginAnswer(c.code, 77)); });
                 });
-    waiter.When([&] { return !shown.empty(); },
+    waiter.When([&] { return !boxes.texts.empty(); },
                 [&] {
                     EXPECT_TRUE(Running());
                     EXPECT_FALSE(popUp->IsLoginSent());
@@ -44,10 +44,10 @@ TEST_P(LoginAnswerCode, LogsInOrShowsTheRefusalAndStaysOpen) {
     const int result = popUp->doModal();
     if (c.text.empty()) {
         EXPECT_EQ(result, plat::IDOK);
-        EXPECT_TRUE(shown.empty());
+        EXPECT_TRUE(boxes.texts.empty());
     } else {
         EXPECT_EQ(result, plat::IDCANCEL);
-        EXPECT_EQ(shown, std::vector<std::string>{c.text});
+        EXPECT_EQ(boxes.texts, std::vector<std::string>{c.text});
     }
     // Only an answer above 0 carries the account number, stored before the pop-up hears it.
     EXPECT_EQ(core.GetAccountNumber(), c.code > 0 ? 77 : 11);
@@ -82,13 +82,20 @@ INSTANTIATE_TEST_SUITE_P(
 
 std::uint32_t fakeNow = 0;
 
+// The clock stands still but inside a message box, where it moves a millisecond whenever it is
+// read, so that the box is closed.
+std::uint32_t FakeClock() {
+    if (plat::Dialog::findOpen(CMessageBoxPopUp::IDD_MESSAGEBOX_POPUP) != nullptr) ++fakeNow;
+    return fakeNow;
+}
+
 class LoginTimeOut : public login_test::LoginFixture {
 protected:
     void SetUp() override {
         fakeNow = 100000;
         LoginFixture::SetUp();
     }
-    plat::ScopedClockOverride clock{[] { return fakeNow; }};
+    plat::ScopedClockOverride clock{FakeClock};
     dialog_test::Steps steps;
 };
 
@@ -99,19 +106,18 @@ TEST_F(LoginTimeOut, ComesTwentySecondsAfterTheRequestAndANewTryFollows) {
                      fakeNow = 119999;
                  },
                  [&] {
-                     EXPECT_TRUE(shown.empty());
+                     EXPECT_TRUE(boxes.texts.empty());
                      fakeNow = 120000;
                  }});
-    plat::setMessageBoxHandler([&](std::string_view text) {
-        shown.emplace_back(text);
+    boxes.onBox = [&] {
         steps.run([&] {
             EXPECT_FALSE(popUp->IsLoginSent());
             dialog_test::pressKey(plat::VK_RETURN);
             ServerSends(LoginAnswer(1, 3));
         });
-    });
+    };
     EXPECT_EQ(popUp->doModal(), plat::IDOK);
-    EXPECT_EQ(shown, std::vector<std::string>{kNoResponse});
+    EXPECT_EQ(boxes.texts, std::vector<std::string>{kNoResponse});
     const Bytes request = FramePacket(PID_C2S_REQUEST_LOGIN, LoginBody("alice", "secret", "ENU"));
     Bytes twice = request;
     twice.insert(twice.end(), request.begin(), request.end());
@@ -134,7 +140,7 @@ TEST_F(LoginTimeOut, AnAnswerOrTimeOutAfterThePopUpHasEndedReachesNothing) {
     PumpOutside(100);
     fakeNow += 30000;
     PumpOutside(50);
-    EXPECT_TRUE(shown.empty());
+    EXPECT_TRUE(boxes.texts.empty());
 }
 
 }  // namespace

@@ -150,8 +150,7 @@ TEST_F(LoginPopUp, EnterTwiceSendsOnceAndAfterARefusalEnterSendsAgain) {
                                     ServerSends(LoginAnswer(-1, 0));
                                 });
                 });
-    plat::setMessageBoxHandler([&](std::string_view text) {
-        shown.emplace_back(text);
+    boxes.onBox = [&] {
         EXPECT_NE(plat::shownSystemCursor(), plat::SystemCursor::Wait);
         Type(IDC_LOGIN_PASSWORD, "second");
         waiter.When([&] { return !popUp->IsLoginSent(); },
@@ -159,12 +158,13 @@ TEST_F(LoginPopUp, EnterTwiceSendsOnceAndAfterARefusalEnterSendsAgain) {
                         dialog_test::pressKey(plat::VK_RETURN);
                         ServerSends(LoginAnswer(1, 9));
                     });
-    });
+    };
     EXPECT_EQ(popUp->doModal(), plat::IDOK);
     EXPECT_EQ(firstRound, FramePacket(PID_C2S_REQUEST_LOGIN, LoginBody("alice", "first", "ENU")));
     EXPECT_EQ(ServerReceives(),
               FramePacket(PID_C2S_REQUEST_LOGIN, LoginBody("alice", "second", "ENU")));
-    EXPECT_EQ(shown, std::vector<std::string>{"\nThe ID is not registered or incorrect password."});
+    EXPECT_EQ(boxes.texts,
+              std::vector<std::string>{"\nThe ID is not registered or incorrect password."});
 }
 
 }  // namespace

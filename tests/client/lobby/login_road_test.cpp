@@ -102,14 +102,15 @@ INSTANTIATE_TEST_SUITE_P(
                     RoadCase{"LoadingFailed", true, false, {"login", "loading"}, false}),
     [](const testing::TestParamInfo<RoadCase>& info) { return info.param.name; });
 
-TEST_F(LoginRoad, AServerThatCannotBeReachedQuitsWithoutAPopUp) {
+TEST_F(LoginRoad, AServerThatCannotBeReachedSaysSoAndQuitsWithoutTheLogin) {
     std::uint16_t closedPort;
     {
         ScriptedPeer gone;
         closedPort = gone.port();
     }
     core.Reconnect("127.0.0.1", closedPort);
-    EXPECT_TRUE(popUps.runs.empty());
+    EXPECT_EQ(popUps.runs, std::vector<std::string>{
+                               "box You can't connect to the server.\nPlease try again later."});
     EXPECT_TRUE(QuitPosted());
 }
 
