@@ -3,8 +3,15 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+
 #include "login_fixture.h"
 #include "platform/cursor.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -165,6 +172,80 @@ TEST_F(LoginPopUp, EnterTwiceSendsOnceAndAfterARefusalEnterSendsAgain) {
               FramePacket(PID_C2S_REQUEST_LOGIN, LoginBody("alice", "second", "ENU")));
     EXPECT_EQ(boxes.texts,
               std::vector<std::string>{"\nThe ID is not registered or incorrect password."});
+}
+
+// The desktop's opener, as a script that writes down the address it was given.
+class FakeOpener {
+public:
+    FakeOpener() : m_oldPath(std::getenv("PATH") != nullptr ? std::getenv("PATH") : "") {
+        const std::filesystem::path script = m_folder.path() / "xdg-open";
+        std::ofstream(script) << "#!/bin/sh\necho \"$1\" >> '" << Log().string() << "'\n";
+        std::filesystem::permissions(script, std::filesystem::perms::owner_all);
+        setenv("PATH", (m_folder.path().string() + ":" + m_oldPath).c_str(), 1);
+    }
+    ~FakeOpener() { setenv("PATH", m_oldPath.c_str(), 1); }
+    std::filesystem::path Log() const { return m_folder.path() / "opened"; }
+    std::string Opened() const {
+        std::ifstream in(Log());
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    }
+
+private:
+    TempFolder m_folder;
+    std::string m_oldPath;
+};
+
+TEST_F(LoginPopUp, TheSitesButtonsOpenTheirPagesAndThePopUpStays) {
+    settings.homePageUrl = "http://127.0.0.1:8580/";
+    settings.guidePageUrl = "http://127.0.0.1:8580/guide/guide_1.asp";
+    settings.signUpPageUrl = "http://127.0.0.1:8580/member/member_join.asp";
+    settings.findIdPageUrl = "http://127.0.0.1:8580/member/index.asp";
+    popUp = std::make_unique<CLoginPopUp>(settings);
+    FakeOpener opener;
+    const std::string expected = settings.homePageUrl + "\n" + settings.guidePageUrl + "\n" +
+                                 settings.signUpPageUrl + "\n" + settings.findIdPageUrl + "\n";
+    int next = 0;
+    const int buttons[] = {IDC_LOGIN_HOMEPAGE, IDC_LOGIN_GUIDE, IDC_LOGIN_SIGNUP, IDC_LOGIN_FINDID};
+    // One button at a time, each once the page before it has been opened.
+    std::function<void()> clickNext = [&] {
+        plat::sendMessage(popUp->handle(), plat::WM_COMMAND,
+                          plat::makeCommandWParam(buttons[next], plat::BN_CLICKED));
+        EXPECT_TRUE(Running());
+        const std::size_t lines = static_cast<std::size_t>(++next);
+        waiter.When(
+            [&, lines] {
+                const std::string opened = opener.Opened();
+                return static_cast<std::size_t>(std::count(opened.begin(), opened.end(), '\n')) ==
+                       lines;
+            },
+            [&] {
+                if (next < 4) {
+                    clickNext();
+                } else {
+                    popUp->endDialog(plat::IDCANCEL);
+                }
+            });
+    };
+    waiter.When([&] { return Running(); }, [&] { clickNext(); });
+    EXPECT_EQ(popUp->doModal(), plat::IDCANCEL);
+    EXPECT_EQ(opener.Opened(), expected);
+}
+
+TEST_F(LoginPopUp, TheCloseButtonAndEscapeCancel) {
+    for (bool escape : {false, true}) {
+        popUp = std::make_unique<CLoginPopUp>(settings);
+        waiter.When([&] { return Running(); },
+                    [&] {
+                        if (escape) {
+                            dialog_test::pressKey(plat::VK_ESCAPE);
+                        } else {
+                            plat::sendMessage(
+                                popUp->handle(), plat::WM_COMMAND,
+                                plat::makeCommandWParam(IDC_LOGIN_CLOSE, plat::BN_CLICKED));
+                        }
+                    });
+        EXPECT_EQ(popUp->doModal(), plat::IDCANCEL) << escape;
+    }
 }
 
 }  // namespace
