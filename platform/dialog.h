@@ -5,7 +5,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/dialog_result.h"
+#include "platform/dialog_results.h"
 #include "platform/message_queue.h"
 #include "platform/painter.h"
 #include "platform/surface.h"

@@ -23,21 +23,6 @@ bool headless() {
     return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
 }
 
-// One line for the test driver: line breaks and backslashes escaped.
-std::string driverLine(std::string_view utf8) {
-    std::string line = "box ";
-    for (char c : utf8) {
-        if (c == '\n') {
-            line += "\\n";
-        } else if (c == '\\') {
-            line += "\\\\";
-        } else if (c != '\r') {
-            line.push_back(c);
-        }
-    }
-    return line;
-}
-
 MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
@@ -74,6 +59,10 @@ bool showOnDesktop(const std::string& text, const std::string& caption, MessageB
 
 }  // namespace
 
+bool dialogsCanBeAnswered() {
+    return !headless() || testDriverEnabled();
+}
+
 void setMessageBoxHandler(MessageBoxHandler h) {
     handler() = std::move(h);
 }
@@ -95,7 +84,7 @@ void setMessageBoxHandler(std::nullptr_t) {
 
 int showMessageBox(std::string_view cp949Text, std::string_view cp949Caption,
                    MessageBoxButtons buttons) {
-    testDriverReport(driverLine(cp949ToUtf8(cp949Text)));
+    testDriverReportBox(cp949Text);
     if (handler()) return handler()(MessageBoxRequest{cp949Text, cp949Caption, buttons});
     std::string text = cp949ToUtf8(cp949Text);
     std::string caption = cp949ToUtf8(cp949Caption);

@@ -3,13 +3,9 @@
 #include <functional>
 #include <string_view>
 
-#include "platform/dialog_result.h"
+#include "platform/dialog_results.h"
 
 namespace plat {
-
-// What a message box answers: the button pressed (IDOK, as dialogs answer it, or one of these).
-inline constexpr int IDYES = 6;
-inline constexpr int IDNO = 7;
 
 enum class MessageBoxButtons { Ok, YesNo };
 
@@ -20,6 +16,10 @@ enum class MessageBoxButtons { Ok, YesNo };
 // IDNO for a question, so that nothing is done that nobody agreed to.
 int showMessageBox(std::string_view cp949Text, std::string_view cp949Caption = "Corvantile",
                    MessageBoxButtons buttons = MessageBoxButtons::Ok);
+
+// Whether a dialog shown now can be answered by anybody: there is a desktop to show it on, or
+// a test drives the program. Otherwise a message must not wait for an answer.
+bool dialogsCanBeAnswered();
 
 // Replaces the box while set (tests record what is asked and choose the answer).
 struct MessageBoxRequest {

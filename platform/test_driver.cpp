@@ -161,6 +161,21 @@ void pollCommands() {
     }
 }
 
+// One line for the test driver: line breaks and backslashes escaped.
+std::string driverLine(std::string_view utf8) {
+    std::string line = "box ";
+    for (char c : utf8) {
+        if (c == '\n') {
+            line += "\\n";
+        } else if (c == '\\') {
+            line += "\\\\";
+        } else if (c != '\r') {
+            line.push_back(c);
+        }
+    }
+    return line;
+}
+
 void connectIfAsked() {
     Driver& d = driver();
     const char* path = std::getenv("CORVANTILE_TEST_DRIVER");
@@ -185,12 +200,21 @@ void connectIfAsked() {
 
 }  // namespace
 
+bool testDriverEnabled() {
+    const char* path = std::getenv("CORVANTILE_TEST_DRIVER");
+    return path != nullptr && *path != '\0';
+}
+
 void testDriverReport(std::string_view utf8Line) {
     connectIfAsked();
     if (driver().fd < 0 || send(utf8Line)) return;
     // The listener may have gone and come back since the last line: once more, anew.
     connectIfAsked();
     if (driver().fd >= 0) send(utf8Line);
+}
+
+void testDriverReportBox(std::string_view cp949Text) {
+    testDriverReport(driverLine(cp949ToUtf8(cp949Text)));
 }
 
 }  // namespace plat

@@ -15,5 +15,9 @@ namespace plat {
 // Each command is answered with "ok" or "error <reason>". Without the variable nothing of
 // this runs.
 void testDriverReport(std::string_view utf8Line);
+// Whether a test drives this program (the variable is set).
+bool testDriverEnabled();
+// The "box <text>" line of a message box, whichever box shows it.
+void testDriverReportBox(std::string_view cp949Text);
 
 }  // namespace plat

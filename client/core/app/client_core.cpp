@@ -5,8 +5,9 @@
 
 #include "core/app/client_app.h"
 #include "core/app/main_wnd.h"
-#include "core/net/packet_ids.h"
 #include "core/app/reg_key_holder.h"
+#include "core/net/message_hook.h"
+#include "core/net/packet_ids.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -93,7 +94,22 @@ void CClientCore::Reconnect(const char* address, int port) {
     m_ClientSocket.Close();
     if (m_ClientSocket.Connect(GetMainWindowHandle(), address, port) == 0) {
         plat::postQuitMessage(0);
+        return;
     }
+    if (m_pPopUps == nullptr) return;
+    // The login pop-up reads the packets of its answer itself; those that came after it are
+    // announced to the main window again.
+    if (!m_pPopUps->RunLoginPopUp()) {
+        plat::postQuitMessage(0);
+        return;
+    }
+    RestoreMainSocketWindow();
+    if (!m_pPopUps->RunLoadingPopUp()) {
+        plat::postQuitMessage(0);
+        return;
+    }
+    // Without a lobby the client stays as it is: connected, its main window hidden.
+    if (m_pLobby != nullptr) m_pLobby->OnEnterGame();
 }
 
 bool CClientCore::InitStep2() {

@@ -26,6 +26,8 @@ public:
     virtual void OnTick() = 0;
     // The player's own ID, or nullptr while the player's record is not known.
     virtual const char* GetOwnUserId() const = 0;
+    // The start-up road is done: the lobby shows the main window and takes over.
+    virtual void OnEnterGame() = 0;
     // The options pop-up changed whether music is wanted ("SoundMusic").
     virtual void SetMusicWanted(bool) {}
 };

@@ -11,6 +11,7 @@
 #include "core/net/message_hook.h"
 #include "core/sound/sound_system.h"
 #include "platform/encoding.h"
+#include "platform/test_driver.h"
 #include "platform/trace.h"
 
 namespace {
@@ -120,6 +121,7 @@ bool CMessageBoxPopUp::CreateButton(CSkinButton& button, int controlId, const pl
 }
 
 bool CMessageBoxPopUp::onInitDialog() {
+    if (m_nMode != MODE_OPTIONS) plat::testDriverReportBox(m_szText);
     const ModeArt* art = ArtOf(m_nMode);
     if (art != nullptr) {
         m_bmpBack = plat::Bitmap::loadFile(art->background);

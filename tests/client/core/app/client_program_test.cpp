@@ -1,10 +1,12 @@
 // The Corvantile program itself, started headless against a scripted server.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <cstring>
 #include <functional>
 
 #include "core/net/packet_ids.h"
+#include "dialog_driver.h"
 #include "platform/clock.h"
 #include "program_runner.h"
 #include "scripted_peer.h"
@@ -102,9 +104,16 @@ TEST_F(CorvantileProgram, ASecondServerThatCannotBeReachedEndsTheClient) {
     first.OnPacket(PID_C2S_REQUEST_SERVER_ADDRESS,
                    [closedPort](const ScriptedPeer::Packet&) { return AddressAnswer(closedPort); });
     PointAt(client, first.port());
+    // The game's own message box says it, and waits until it is closed.
+    DialogDriver driver;
+    setenv("CORVANTILE_TEST_DRIVER", driver.Path().c_str(), 1);
     ASSERT_TRUE(client.Start());
+    unsetenv("CORVANTILE_TEST_DRIVER");
+    EXPECT_EQ(driver.WaitFor("box", 15000),
+              "box You can't connect to the server.\\nPlease try again later.");
+    EXPECT_EQ(driver.Command("click 242 1", 5000), "ok");
     ASSERT_TRUE(client.WaitForExit(15000));
-    EXPECT_NE(client.Stderr().find(kCannotConnect), std::string::npos) << client.Stderr();
+    EXPECT_EQ(client.ExitCode(), 0);
 }
 
 TEST_F(CorvantileProgram, AServerThatGoesWhileTheAddressIsAwaitedEndsTheClientWithTheMessage) {
