@@ -5,7 +5,6 @@
 #include <memory>
 
 #include "dialog_fixture.h"
-#include "platform/presenter.h"
 
 namespace {
 
@@ -31,13 +30,7 @@ class HostedDialog : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(host.createTopLevel(200, 150));
-        host.show(true);
-        presenter = plat::createWindowPresenter(host.handle(), 200, 150);
-        ASSERT_TRUE(frame.create(200, 150));
-        plat::fillRect(frame, frame.bounds(), kFrameRgb);
-        const plat::Rect all[] = {frame.bounds()};
-        ASSERT_TRUE(presenter->present(frame, all));
+        ASSERT_TRUE(shownHost.show(host, kFrameRgb));
         dialog.setSize(40, 30);
         dialog.paint = [](plat::Painter& p) { plat::fillRect(p.target(), p.clip(), kDialogRgb); };
         dialog.init = [this] {
@@ -45,14 +38,11 @@ protected:
             return true;
         };
     }
-    std::uint32_t shown(int x, int y) const {
-        return presenter->shownFrame().pixel(x, y) & 0xFFFFFF;
-    }
+    std::uint32_t shown(int x, int y) const { return shownHost.shown(x, y); }
     void Mouse(K kind, plat::Point p) { dialog_test::mouse(kind, host.handle(), p); }
 
     Host host;
-    std::unique_ptr<plat::Presenter> presenter;
-    plat::Surface frame;
+    dialog_test::ShownHost shownHost;
     TestDialog dialog{242, &host};
     plat::PushButton button;
 };
@@ -66,8 +56,7 @@ TEST_F(HostedDialog, IsComposedOverTheOwnersPictureCentredAndGoneWhenItEnds) {
         EXPECT_EQ(shown(119, 89), kDialogRgb);
         EXPECT_EQ(shown(79, 60), kFrameRgb);
         // A frame presented meanwhile keeps the dialog over it.
-        const plat::Rect all[] = {frame.bounds()};
-        presenter->present(frame, all);
+        shownHost.presentFrame();
         EXPECT_EQ(shown(100, 70), kDialogRgb);
         dialog.endDialog(plat::IDOK);
     });

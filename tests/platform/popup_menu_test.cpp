@@ -7,7 +7,6 @@
 #include <memory>
 
 #include "dialog_fixture.h"
-#include "platform/presenter.h"
 #include "platform/timer.h"
 
 namespace {
@@ -41,13 +40,7 @@ class Menu : public DialogTest {
 protected:
     void SetUp() override {
         DialogTest::SetUp();
-        ASSERT_TRUE(host.createTopLevel(200, 150));
-        host.show(true);
-        presenter = plat::createWindowPresenter(host.handle(), 200, 150);
-        ASSERT_TRUE(frame.create(200, 150));
-        plat::fillRect(frame, frame.bounds(), kFrameRgb);
-        const plat::Rect all[] = {frame.bounds()};
-        ASSERT_TRUE(presenter->present(frame, all));
+        ASSERT_TRUE(shownHost.show(host, kFrameRgb));
         menu.setFont(&font);
         menu.appendItem(kViewInfo, "View Info");
         menu.appendSeparator();
@@ -58,13 +51,10 @@ protected:
         const plat::Point at = host.clientToScreen(plat::Point{20, 10});
         return menu.track(at.x, at.y, &host);
     }
-    std::uint32_t shown(int x, int y) const {
-        return presenter->shownFrame().pixel(x, y) & 0xFFFFFF;
-    }
+    std::uint32_t shown(int x, int y) const { return shownHost.shown(x, y); }
 
     Host host;
-    std::unique_ptr<plat::Presenter> presenter;
-    plat::Surface frame;
+    dialog_test::ShownHost shownHost;
     plat::FixedWidthRasterFont font{8, 16};
     plat::PopupMenu menu{kMenuId};
     Steps steps;
