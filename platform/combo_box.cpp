@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/clock.h"
+#include "platform/control_colors.h"
 #include "platform/dialog.h"
 #include "platform/encoding.h"
 #include "platform/input.h"
@@ -13,9 +14,6 @@ namespace {
 
 constexpr ColorRef kBorder = makeColorRef(0x7A, 0x7A, 0x7A);
 constexpr ColorRef kListBack = makeColorRef(0xFF, 0xFF, 0xFF);
-constexpr ColorRef kText = makeColorRef(0x00, 0x00, 0x00);
-constexpr ColorRef kHighlight = makeColorRef(0x33, 0x99, 0xFF);
-constexpr ColorRef kHighlightText = makeColorRef(0xFF, 0xFF, 0xFF);
 constexpr ColorRef kButtonFace = makeColorRef(0xE1, 0xE1, 0xE1);
 constexpr ColorRef kScrollTrack = makeColorRef(0xF0, 0xF0, 0xF0);
 constexpr ColorRef kScrollThumb = makeColorRef(0xA6, 0xA6, 0xA6);
@@ -168,8 +166,8 @@ protected:
             const int y = 1 + (i - m_top) * m_box.m_itemHeight;
             const Rect row{1, y, barLeft(), y + m_box.m_itemHeight};
             const bool lit = i == m_highlighted;
-            if (lit) painter.fillRect(row, kHighlight);
-            painter.setTextColor(lit ? kHighlightText : kText);
+            if (lit) painter.fillRect(row, kControlHighlight);
+            painter.setTextColor(lit ? kControlHighlightText : kControlText);
             Rect textBox{row.left + kTextLeft, row.top, row.right, row.bottom};
             painter.drawText(m_box.itemText(i), textBox,
                              DT_LEFT | DT_VCENTER | DT_SINGLELINE | DT_NOPREFIX);
@@ -470,7 +468,7 @@ void ComboBox::onPaint(Painter& painter) {
     const int cx = (arrow.left + arrow.right) / 2;
     const int cy = (arrow.top + arrow.bottom) / 2;
     const Point triangle[] = {{cx - 3, cy - 1}, {cx + 3, cy - 1}, {cx, cy + 2}};
-    painter.polygon(triangle, Pen{kText}, Brush{kText});
+    painter.polygon(triangle, Pen{kControlText}, Brush{kControlText});
     placeEdit(painter.origin());
     m_edit.draw(painter.target(), tickCount());
 }

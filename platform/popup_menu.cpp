@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/control_colors.h"
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/virtual_keys.h"
@@ -9,13 +10,8 @@
 namespace plat {
 namespace {
 
-constexpr ColorRef kFace = makeColorRef(0xF0, 0xF0, 0xF0);
 constexpr ColorRef kBorder = makeColorRef(0x80, 0x80, 0x80);
-constexpr ColorRef kHighlight = makeColorRef(0x33, 0x99, 0xFF);
-constexpr ColorRef kText = makeColorRef(0x00, 0x00, 0x00);
-constexpr ColorRef kHighlightText = makeColorRef(0xFF, 0xFF, 0xFF);
 constexpr ColorRef kGrayText = makeColorRef(0x6D, 0x6D, 0x6D);
-constexpr ColorRef kSeparator = makeColorRef(0xA0, 0xA0, 0xA0);
 constexpr int kBorderWidth = 1;
 constexpr int kTextLeft = 20;
 constexpr int kTextRight = 20;
@@ -96,7 +92,7 @@ protected:
         painter.fillRect(all, kBorder);
         painter.fillRect(
             Rect{kBorderWidth, kBorderWidth, all.right - kBorderWidth, all.bottom - kBorderWidth},
-            kFace);
+            kControlFace);
         painter.setFont(font());
         painter.setBackgroundTransparent(true);
         int y = kBorderWidth;
@@ -107,12 +103,12 @@ protected:
             y += height;
             if (item.separator) {
                 const int middle = row.top + height / 2;
-                painter.fillRect(Rect{row.left + 1, middle, row.right - 1, middle + 1}, kSeparator);
+                painter.fillRect(Rect{row.left + 1, middle, row.right - 1, middle + 1}, kControlSeparator);
                 continue;
             }
             const bool lit = i == m_highlighted;
-            if (lit) painter.fillRect(row, kHighlight);
-            painter.setTextColor(!item.enabled ? kGrayText : lit ? kHighlightText : kText);
+            if (lit) painter.fillRect(row, kControlHighlight);
+            painter.setTextColor(!item.enabled ? kGrayText : lit ? kControlHighlightText : kControlText);
             Rect box{kTextLeft, row.top, row.right - kTextRight, row.bottom};
             painter.drawText(item.text, box, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
         }

@@ -1,13 +1,11 @@
 #include "platform/report_list_header.h"
 
+#include "platform/control_colors.h"
 #include "platform/report_list.h"
 
 namespace plat {
 namespace {
 
-constexpr ColorRef kFace = makeColorRef(240, 240, 240);
-constexpr ColorRef kSeparator = makeColorRef(160, 160, 160);
-constexpr ColorRef kText = 0x000000;
 constexpr int kTextMargin = 4;
 
 }  // namespace
@@ -24,10 +22,10 @@ int ReportListHeader::columnAt(Point point) const {
 
 void ReportListHeader::onPaint(Painter& painter) {
     const Rect all = clientRect();
-    painter.fillRect(all, kFace);
+    painter.fillRect(all, kControlFace);
     if (m_list == nullptr) return;
     painter.setFont(m_list->font());
-    painter.setTextColor(kText);
+    painter.setTextColor(kControlText);
     painter.setBackgroundTransparent(true);
     const int scrolled = m_list->scrollPos(SB_HORZ);
     for (int c = 0; c < m_list->columnCount(); ++c) {
@@ -41,7 +39,7 @@ void ReportListHeader::onPaint(Painter& painter) {
                                                                            : DT_LEFT;
         painter.drawText(column.name, box,
                          DT_SINGLELINE | DT_VCENTER | DT_NOPREFIX | DT_END_ELLIPSIS | align);
-        painter.fillRect(Rect{right - 1, all.top + 2, right, all.bottom - 2}, kSeparator);
+        painter.fillRect(Rect{right - 1, all.top + 2, right, all.bottom - 2}, kControlSeparator);
     }
 }
 
