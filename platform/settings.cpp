@@ -130,9 +130,9 @@ bool Settings::update(std::string_view name, std::optional<std::string_view> val
     return store(values);
 }
 
-std::uint32_t Settings::getDword(std::string_view name, std::uint32_t defaultValue) const {
+std::optional<std::uint32_t> Settings::findDword(std::string_view name) const {
     auto text = lookup(name);
-    if (!text || text->empty()) return defaultValue;
+    if (!text || text->empty()) return std::nullopt;
     std::uint32_t value = 0;
     const char* first = text->data();
     const char* last = first + text->size();
@@ -142,8 +142,12 @@ std::uint32_t Settings::getDword(std::string_view name, std::uint32_t defaultVal
         base = 16;
     }
     auto [end, err] = std::from_chars(first, last, value, base);
-    if (err != std::errc() || end != last) return defaultValue;
+    if (err != std::errc() || end != last) return std::nullopt;
     return value;
+}
+
+std::uint32_t Settings::getDword(std::string_view name, std::uint32_t defaultValue) const {
+    return findDword(name).value_or(defaultValue);
 }
 
 std::string Settings::getString(std::string_view name, std::string_view defaultValue) const {

@@ -22,6 +22,8 @@ public:
     static std::filesystem::path defaultFile();
 
     std::uint32_t getDword(std::string_view name, std::uint32_t defaultValue) const;
+    // The stored number; nothing when the value is missing or not a number.
+    std::optional<std::uint32_t> findDword(std::string_view name) const;
     std::string getString(std::string_view name, std::string_view defaultValue) const;
     bool setDword(std::string_view name, std::uint32_t value);
     // Values are one line: a text with a line break or NUL is refused.

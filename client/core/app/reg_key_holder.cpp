@@ -28,6 +28,10 @@ std::uint32_t CRegKeyHolder::GetDword(std::string_view name, std::uint32_t defau
     return m_hKey != nullptr ? m_hKey->getDword(name, defaultValue) : defaultValue;
 }
 
+std::optional<std::uint32_t> CRegKeyHolder::FindDword(std::string_view name) const {
+    return m_hKey != nullptr ? m_hKey->findDword(name) : std::nullopt;
+}
+
 std::string CRegKeyHolder::GetString(std::string_view name, std::string_view defaultValue) const {
     return m_hKey != nullptr ? m_hKey->getString(name, defaultValue) : std::string(defaultValue);
 }

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -21,6 +22,8 @@ public:
     bool IsOpen() const { return m_hKey != nullptr; }
 
     std::uint32_t GetDword(std::string_view name, std::uint32_t defaultValue) const;
+    // The stored value; nothing when it is missing (or no key is held).
+    std::optional<std::uint32_t> FindDword(std::string_view name) const;
     std::string GetString(std::string_view name, std::string_view defaultValue) const;
     bool SetDword(std::string_view name, std::uint32_t value);
 

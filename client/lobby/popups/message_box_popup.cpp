@@ -88,12 +88,6 @@ bool IsRadio(int controlId) {
            controlId < CMessageBoxPopUp::IDC_RADIO_FIRST + CMessageBoxPopUp::RADIO_COUNT;
 }
 
-// The stored value, or nothing when there is none: two different defaults tell them apart.
-std::optional<std::uint32_t> StoredValue(const CRegKeyHolder& key, std::string_view name) {
-    const std::uint32_t value = key.GetDword(name, 0);
-    if (value != key.GetDword(name, 1)) return std::nullopt;
-    return value;
-}
 
 }  // namespace
 
@@ -161,13 +155,13 @@ void CMessageBoxPopUp::ShowOption(Option option, std::optional<std::uint32_t> st
 void CMessageBoxPopUp::LoadOptions() {
     CRegKeyHolder key;
     if (!key.Open()) return;
-    const std::optional<std::uint32_t> music = StoredValue(key, kSoundMusic);
+    const std::optional<std::uint32_t> music = key.FindDword(kSoundMusic);
     ShowOption(kMusic, music, 1);
     if (gSoundSystem != nullptr && music == 1u) gSoundSystem->PlayWaitingMusic();
     if (gSoundSystem != nullptr && music == 0u) gSoundSystem->StopWaitingMusic();
-    ShowOption(kDisplay, StoredValue(key, kGraphicMode), 0);
-    ShowOption(kEffects, StoredValue(key, kSoundEffect), 1);
-    ShowOption(kWhispers, StoredValue(key, kRecvWhisper), 1);
+    ShowOption(kDisplay, key.FindDword(kGraphicMode), 0);
+    ShowOption(kEffects, key.FindDword(kSoundEffect), 1);
+    ShowOption(kWhispers, key.FindDword(kRecvWhisper), 1);
 }
 
 bool CMessageBoxPopUp::WriteOption(CRegKeyHolder& key, std::string_view name, std::uint32_t value) {
