@@ -8,6 +8,7 @@
 #include "core/app/reg_key_holder.h"
 #include "core/net/message_hook.h"
 #include "core/net/packet_ids.h"
+#include "core/net/startup_records.h"
 #include "platform/clock.h"
 #include "platform/message_box.h"
 
@@ -86,7 +87,7 @@ bool CClientCore::ConnectFirst() {
         0) {
         return false;
     }
-    const unsigned char body[4] = {0, 0, 0, 0};
+    const unsigned char body[kServerAddressRequestSize] = {};
     return m_ClientSocket.SendPacket(PID_C2S_REQUEST_SERVER_ADDRESS, body, sizeof body) != 0;
 }
 

@@ -6,12 +6,11 @@
 #include "core/net/packet.h"
 #include "core/net/packet_ids.h"
 #include "core/net/packet_sizes.h"
+#include "core/net/startup_records.h"
 #include "platform/trace.h"
 
 namespace {
 
-constexpr int kAddressField = 20;
-constexpr int kPortOffset = 20;
 constexpr int kRoomOwnerIdOffset = 66;
 constexpr unsigned kRoomListRowSize = 576;
 
@@ -49,9 +48,9 @@ void ClientReceivePakcetFunc(std::uint32_t packetId, int length, const char* bod
         case PID_S2C_RESPOND_SERVER_ADDRESS: {
             // The body is overwritten by the packets read while the next server is reached:
             // keep a terminated copy of the address.
-            char address[kAddressField + 1] = {};
-            std::memcpy(address, body, kAddressField);
-            std::uint32_t port = ReadPacketU32(body + kPortOffset);
+            char address[ServerAddressAnswer::kAddressField + 1] = {};
+            std::memcpy(address, body, ServerAddressAnswer::kAddressField);
+            std::uint32_t port = ReadPacketU32(body + ServerAddressAnswer::kPortOffset);
             if (port > 65535) {
                 plat::trace("server address answer names port %u: refused", port);
                 return;
@@ -60,8 +59,10 @@ void ClientReceivePakcetFunc(std::uint32_t packetId, int length, const char* bod
             return;
         }
         case PID_S2C_RESPOND_LOGIN: {
-            int code = ReadPacketI32(body);
-            if (code > 0) gClientCore->SetAccountNumber(ReadPacketI32(body + 4));
+            int code = ReadPacketI32(body + LoginAnswer::kCodeOffset);
+            if (code > 0) {
+                gClientCore->SetAccountNumber(ReadPacketI32(body + LoginAnswer::kAccountOffset));
+            }
             if (CLoginLink* login = gClientCore->GetLoginPopUp()) login->OnLoginResult(code);
             return;
         }
