@@ -78,15 +78,6 @@ void composeInto(Surface& shown, const Surface& picture, Point at, std::vector<R
     rects.push_back(r);
 }
 
-SDL_HitTestResult dragHitTest(SDL_Window*, const SDL_Point* area, void* data) {
-    auto* dialog = static_cast<Dialog*>(data);
-    const Point p{area->x, area->y};
-    if (p.y >= 0 && p.y < dialog->dragBand() && &dialog->windowAt(p) == dialog) {
-        return SDL_HITTEST_DRAGGABLE;
-    }
-    return SDL_HITTEST_NORMAL;
-}
-
 }  // namespace
 
 const PaintPass* currentPaintPass() {
@@ -161,7 +152,6 @@ bool Dialog::create() {
         m_host = nullptr;
         return false;
     }
-    if (m_dragBand > 0) setDragBand(m_dragBand);
     return true;
 }
 
@@ -309,12 +299,10 @@ void Dialog::setPosition(int x, int y) {
     showPicture();
 }
 
+// The dialog moves itself, own window or not: a drag left to the desktop's window manager
+// does nothing where none runs.
 void Dialog::setDragBand(int pixels) {
     m_dragBand = std::max(0, pixels);
-    if (!exists() || !isTopLevel()) return;
-    if (SDL_Window* sdl = sdlWindow(*this)) {
-        SDL_SetWindowHitTest(sdl, m_dragBand > 0 ? dragHitTest : nullptr, this);
-    }
 }
 
 Window* Dialog::control(int controlId) {
