@@ -10,7 +10,7 @@ int main() {
     CSkinScrollBar::SetTraceSink([](const char* text) { SetTraceMessage("%s", text); });
     // Outlives the core, which names it until it is deleted.
     CStartupPopUps popUps;
+    gClientApp.SetPopUps(&popUps);
     if (!gClientApp.InitInstance()) return gClientApp.ExitInstance();
-    if (gClientCore != nullptr) gClientCore->SetPopUps(&popUps);
     return gClientApp.Run();
 }

@@ -66,6 +66,7 @@ bool CClientApp::InitInstance() {
     m_pCore = new CClientCore();
     gClientCore = m_pCore;
     m_pCore->SetMainWnd(m_pMainWnd);
+    m_pCore->SetPopUps(m_pPopUps);
     if (!m_pCore->InitStep1() || !m_pCore->ConnectFirst()) m_bQuit = 1;
     return true;
 }

@@ -6,6 +6,7 @@
 #include "platform/instance_lock.h"
 
 class CClientCore;
+class CPopUpLink;
 class CMainWnd;
 
 // Frames run when more than this many milliseconds have passed since the last one.
@@ -46,6 +47,9 @@ public:
     void SetDisplayService(plat::DisplayService& display);
     void SetMainWnd(CMainWnd* mainWnd) { m_pMainWnd = mainWnd; }
 
+    // The pop-ups the core runs, handed to it as it is made, before its first connection.
+    void SetPopUps(CPopUpLink* popUps) { m_pPopUps = popUps; }
+
     CClientCore* GetCore() const { return m_pCore; }
     CMainWnd* GetMainWnd() const { return m_pMainWnd; }
     int IsActive() const { return m_bActive; }
@@ -60,6 +64,7 @@ public:
 
 private:
     CClientCore* m_pCore = nullptr;
+    CPopUpLink* m_pPopUps = nullptr;
     int m_bActive = 1;
     int m_bQuit = 0;
     int m_bMinimized = 0;
