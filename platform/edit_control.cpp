@@ -8,6 +8,7 @@
 #include "platform/edit_input.h"
 #include "platform/encoding.h"
 #include "platform/input.h"
+#include "platform/painter.h"
 #include "platform/ttf_font.h"
 #include "platform/ui_window.h"
 #include "platform/virtual_keys.h"
@@ -24,10 +25,6 @@ constexpr std::uint32_t kBlinkMs = 500;
 std::vector<EditControl*>& allControls() {
     static std::vector<EditControl*> controls;
     return controls;
-}
-
-std::uint32_t colorRefToRgb(std::uint32_t c) {
-    return ((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF);
 }
 
 // Drops line breaks and other control bytes: the box holds one line.
