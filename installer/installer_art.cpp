@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <utility>
 #include <vector>
 
 #include "platform/window_icon.h"
@@ -31,4 +32,15 @@ bool SetInstallerIcon(plat::Window& topLevel) {
     const std::vector<std::uint32_t> pixels(icon->pixels,
                                             icon->pixels + icon->width * icon->height);
     return plat::setWindowIcon(topLevel, icon->width, icon->height, pixels);
+}
+
+bool CreateInstallerButton(CSkinButton& button, plat::Window& parent, int controlId, plat::Point at,
+                           int normal, int over, int down) {
+    plat::Bitmap picture = LoadInstallerBitmap(normal);
+    const plat::Rect rect{at.x, at.y, at.x + picture.width(), at.y + picture.height()};
+    if (!button.Create(parent, controlId, rect)) return false;
+    button.SetsCursor(false);
+    button.LoadBitmapResources(std::move(picture), LoadInstallerBitmap(over),
+                               LoadInstallerBitmap(down));
+    return true;
 }
