@@ -233,7 +233,11 @@ TEST_P(AbortQuestionAnswer, AnythingButYesLetsTheInstallFinish) {
         Dialog(CInstallProgressDlg::MODE_PATCH, List("/\ntrickle-20.bin,6,2026-07-15-10-30\n"));
     WhenReady ready;
     ready.Run([&] { return !m_server.requests().empty(); },
-              [&] { plat::sendMessage(dialog->handle(), plat::WM_CLOSE, 0, 0); });
+              [&] {
+                  // Enter ends nothing either.
+                  dialog_test::pressKey(plat::VK_RETURN);
+                  plat::sendMessage(dialog->handle(), plat::WM_CLOSE, 0, 0);
+              });
     EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_DONE);
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(ReadTestFile(m_install / "trickle-20.bin"), "slowly");
