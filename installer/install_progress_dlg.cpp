@@ -177,10 +177,11 @@ void CInstallProgressDlg::StartDownload() {
     worker->m_nRetryDelay = kRetryDelaySeconds;
     worker->m_nTimeout = kTimeoutMs;
     worker->m_strSaveDir = m_szStartDir;
-    bool ready = true;
+    // The version names the one folder below the start folder that downloads go to.
+    bool ready = IsSafePathComponent(m_strServerVer);
     if (m_nMode == MODE_FULL_INSTALL) {
         m_nStep = kStepUnzipPackage;
-        if (m_Entries.empty()) {
+        if (m_Entries.empty() || m_Entries.front().type != 'f') {
             ready = false;
         } else {
             const CPatchEntry& package = m_Entries.front();

@@ -191,14 +191,39 @@ TEST_F(InstallProgressDlgTest, AFailedPackageDownloadSaysSoAndFails) {
     EXPECT_TRUE(fs::is_empty(m_install));
 }
 
-TEST_F(InstallProgressDlgTest, ADownloadThatCannotStartIsAFailedDownload) {
-    // No package to fetch: no worker is made, and the dialog does not wait for one.
-    auto dialog = Dialog(CInstallProgressDlg::MODE_FULL_INSTALL, {});
-    EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_FAILED);
+struct UnstartableCase {
+    const char* name;
+    int mode;
+    std::string list;
+    std::string version;
+};
+
+class UnstartableDownload : public InstallProgressDlgTest,
+                            public testing::WithParamInterface<UnstartableCase> {};
+
+TEST_P(UnstartableDownload, IsAFailedDownload) {
+    // No worker is made, and the dialog does not wait for one.
+    PatchServer server{"http", "127.0.0.1", m_server.port()};
+    CInstallProgressDlg dialog(nullptr, GetParam().mode, List(GetParam().list), GetParam().version,
+                               server, m_install, m_start);
+    EXPECT_EQ(dialog.doModal(), CInstallProgressDlg::RESULT_FAILED);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "error occurred!!");
     EXPECT_TRUE(Requested().empty());
+    EXPECT_TRUE(fs::is_empty(m_start));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnstartableDownload,
+    testing::Values(UnstartableCase{"NoPackage", CInstallProgressDlg::MODE_FULL_INSTALL, "",
+                                    kVersion},
+                    UnstartableCase{"NoPackageFirst", CInstallProgressDlg::MODE_FULL_INSTALL,
+                                    "/\nClient.exe,3,2026-07-15-10-30\n", kVersion},
+                    UnstartableCase{"VersionAbove", CInstallProgressDlg::MODE_FULL_INSTALL,
+                                    "@ Corvantile.zip,100,2026-07-15-10-30,f\n", ".."},
+                    UnstartableCase{"VersionWithFolders", CInstallProgressDlg::MODE_PATCH,
+                                    "/\nClient.exe,3,2026-07-15-10-30\n", "a/b"}),
+    [](const testing::TestParamInfo<UnstartableCase>& info) { return info.param.name; });
 
 TEST_F(InstallProgressDlgTest, YesToTheAbortQuestionStopsTheDownloadAndEndsWithTwo) {
     Serve("trickle-100.bin", std::string(2000, 't'));
