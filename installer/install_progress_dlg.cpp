@@ -105,6 +105,8 @@ private:
         int next = kStepPlace;
         if (m_Job.fullInstall) {
             if (unpacked) plat::postMessage(m_hDialog, WM_UNZIP_INSTALLING, 0, 0);
+            std::error_code error;
+            if (unpacked) std::filesystem::create_directories(m_Job.target, error);
             next = unpacked && MoveFolderTree(m_Job.tree, m_Job.target) ? kStepDone : kStepFailed;
         }
         extractor.Close();

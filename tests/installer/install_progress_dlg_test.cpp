@@ -170,6 +170,8 @@ TEST_F(InstallProgressDlgTest, AFullInstallUnpacksThePackageAndMovesItsTreeIn) {
                                    {"Corvantile/Corvantile/Replay/", ""}}));
     const CPatchList list = List("@ Corvantile.zip," + std::to_string(fs::file_size(package)) +
                                  ",2026-07-15-10-30,f\n");
+    // The folder that is to hold the install does not exist yet.
+    fs::remove(m_install);
 
     auto dialog = Dialog(CInstallProgressDlg::MODE_FULL_INSTALL, list);
     EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_DONE);
