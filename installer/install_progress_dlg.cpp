@@ -316,9 +316,8 @@ void CInstallProgressDlg::PlaceEntry(const CPatchEntry& entry,
     SetFileTimeFromText(source, entry.dateText);
     // A file that cannot be placed is skipped: the installed copy stays, and the next run
     // finds it stale.
-    const std::filesystem::path installed = EntryPath(entry, entry.listedName);
-    if (!CreateFolderPath(m_strPatchPath, installed.parent_path().string()) ||
-        !PlaceFile(source, m_strPatchPath / installed)) {
+    if (!CreateFolderPath(m_strPatchPath, EntryFolder(entry)) ||
+        !PlaceFile(source, InstalledPath(m_strPatchPath, entry))) {
         plat::trace("%s not installed", entry.listedName.c_str());
     }
 }
@@ -341,8 +340,8 @@ void CInstallProgressDlg::StartUnzip(std::size_t entry) {
     auto worker = std::make_unique<UnzipWorker>(handle(), std::move(job));
     if (!worker->Start()) {
         // As if the unpacking had failed.
-        m_nStep = worker->FailedStep();
         plat::postMessage(handle(), WM_NEXT_STEP, 0, 0);
+        m_nStep = worker->FailedStep();
         return;
     }
     worker->Go();

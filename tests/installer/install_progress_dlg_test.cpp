@@ -118,7 +118,7 @@ TEST_F(InstallProgressDlgTest, APatchPlacesEveryStaleFileWithItsTimeAndLeavesThe
     Serve("Client.exe", "new client");
     const std::string packSize = ServeZip("data/pack.da.zip", "pack.dat", "new packed bytes");
     const std::string moreSize = ServeZip("data/more.bi.zip", "more.bin", "more");
-    Serve("data/images/icons/new.bmp", "picture");
+    Serve("data/images/new.bmp", "picture");
     // Two zipped entries one after the other, each placed after its own unpacking.
     const CPatchList list = List(
         "/\n"
@@ -128,24 +128,24 @@ TEST_F(InstallProgressDlgTest, APatchPlacesEveryStaleFileWithItsTimeAndLeavesThe
         "pack.dat,16,2026-07-15-10-31,Z," +
         packSize + "\n" + "more.bin,4,2026-07-15-10-33,z," + moreSize + "\n" +
         "/data/images/\n"
-        "icons/new.bmp,7,2026-07-15-10-32\n");
+        "new.bmp,7,2026-07-15-10-32\n");
     const fs::path before = fs::current_path();
 
     auto dialog = Dialog(CInstallProgressDlg::MODE_PATCH, list);
     EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_DONE);
     EXPECT_EQ(dialog->GetResult(), CInstallProgressDlg::RESULT_DONE);
 
-    EXPECT_EQ(Requested(), (std::vector<std::string>{Get("Client.exe"), Get("data/pack.da.zip"),
-                                                     Get("data/more.bi.zip"),
-                                                     Get("data/images/icons/new.bmp")}));
+    EXPECT_EQ(Requested(),
+              (std::vector<std::string>{Get("Client.exe"), Get("data/pack.da.zip"),
+                                        Get("data/more.bi.zip"), Get("data/images/new.bmp")}));
     EXPECT_EQ(ReadTestFile(m_install / "Client.exe"), "new client");
     EXPECT_EQ(ReadTestFile(m_install / "data/pack.dat"), "new packed bytes");
     EXPECT_EQ(ReadTestFile(m_install / "data/more.bin"), "more");
-    EXPECT_EQ(ReadTestFile(m_install / "data/images/icons/new.bmp"), "picture");
+    EXPECT_EQ(ReadTestFile(m_install / "data/images/new.bmp"), "picture");
     EXPECT_TRUE(IsFileUpToDate(m_install / "Client.exe", 10, "2026-07-15-10-30"));
     EXPECT_TRUE(IsFileUpToDate(m_install / "data/pack.dat", 16, "2026-07-15-10-31"));
     EXPECT_TRUE(IsFileUpToDate(m_install / "data/more.bin", 4, "2026-07-15-10-33"));
-    EXPECT_TRUE(IsFileUpToDate(m_install / "data/images/icons/new.bmp", 7, "2026-07-15-10-32"));
+    EXPECT_TRUE(IsFileUpToDate(m_install / "data/images/new.bmp", 7, "2026-07-15-10-32"));
     EXPECT_EQ(ModifiedTime(m_install / "readme.txt"), LocalTime(2026, 7, 1, 9, 0, 0));
     EXPECT_EQ(dialog->GetProgressBar().pos(), 100);
     EXPECT_EQ(dialog->GetProgressBar().barColor(), 0xB45114u);
