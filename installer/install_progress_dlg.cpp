@@ -340,8 +340,8 @@ void CInstallProgressDlg::StartUnzip(std::size_t entry) {
     auto worker = std::make_unique<UnzipWorker>(handle(), std::move(job));
     if (!worker->Start()) {
         // As if the unpacking had failed.
-        plat::postMessage(handle(), WM_NEXT_STEP, 0, 0);
         m_nStep = worker->FailedStep();
+        plat::postMessage(handle(), WM_NEXT_STEP, 0, 0);
         return;
     }
     worker->Go();
