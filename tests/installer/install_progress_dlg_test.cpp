@@ -10,6 +10,8 @@
 
 #include "dialog_fixture.h"
 #include "http_test_server.h"
+#include "installer/installer_art.h"
+#include "installer/installer_messages.h"
 #include "platform/message_box.h"
 #include "temp_folder.h"
 #include "test_files.h"
@@ -181,6 +183,32 @@ TEST_F(InstallProgressDlgTest, AFullInstallUnpacksThePackageAndMovesItsTreeIn) {
     EXPECT_TRUE(fs::is_directory(m_install / "Replay"));
     EXPECT_FALSE(fs::exists(m_start / kVersion / "Corvantile" / "Corvantile"));
     EXPECT_EQ(dialog->GetUnzipText(), "Install....");
+}
+
+TEST_F(InstallProgressDlgTest, DrawsItsPictureWithTheBarAndTheCancelButtonInTheirPlaces) {
+    // A version that is no folder name: nothing is fetched while the picture is looked at.
+    PatchServer server{"http", "127.0.0.1", m_server.port()};
+    CInstallProgressDlg dialog(nullptr, CInstallProgressDlg::MODE_PATCH, {}, "..", server,
+                               m_install, m_start);
+    ASSERT_TRUE(dialog.createModeless());
+    plat::sendMessage(dialog.handle(), WM_DOWNLOAD_PROGRESS, 0, (1 << 16) | 50);
+    dialog.update();
+    const plat::Surface& picture = dialog.picture();
+    ASSERT_EQ(picture.width(), 390);
+    ASSERT_EQ(picture.height(), 157);
+    const plat::Bitmap back = LoadInstallerBitmap(IDB_PROGRESS_BACK);
+    const plat::Bitmap cancel = LoadInstallerBitmap(IDB_CANCEL_NORMAL);
+    const auto shown = [&](int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(shown(5, 140), back.surface().pixel(5, 140) & 0xFFFFFF);
+    EXPECT_EQ(shown(365 + 9, 6 + 9), cancel.surface().pixel(9, 9) & 0xFFFFFF);
+    // Half the bar in its colour, the rest dark.
+    EXPECT_EQ(shown(30, 75), plat::colorRefToRgb(0xB45114));
+    EXPECT_EQ(shown(196, 86), plat::colorRefToRgb(0xB45114));
+    EXPECT_EQ(shown(198, 75), 0u);
+    EXPECT_EQ(shown(363, 86), 0u);
+    EXPECT_EQ(shown(364, 87), back.surface().pixel(364, 87) & 0xFFFFFF);
+    dialog.destroy();
+    dialog_test::pump();
 }
 
 TEST_F(InstallProgressDlgTest, AFailedPackageDownloadSaysSoAndFails) {
