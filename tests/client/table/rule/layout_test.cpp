@@ -1,6 +1,4 @@
 // The two layout files and the resource load.
-#include "table/rule/table_layout.h"
-
 #include <gtest/gtest.h>
 
 #include <fstream>
@@ -8,6 +6,7 @@
 #include <vector>
 
 #include "table/rule/game_room_resource.h"
+#include "table/rule/table_layout.h"
 #include "temp_folder.h"
 
 namespace {
@@ -34,7 +33,8 @@ std::string PositionText() {
     item(40, 41);  // deck
     for (int s = 0; s < 6; ++s) {
         t += "seat\r\n";
-        for (int p = 0; p < 9; ++p) t += std::to_string(s * 10 + p) + " " + std::to_string(p) + "\r\n";
+        for (int p = 0; p < 9; ++p)
+            t += std::to_string(s * 10 + p) + " " + std::to_string(p) + "\r\n";
     }
     item(50, 51);  // room title
     item(60, 61);  // board card
@@ -59,7 +59,8 @@ TEST(LayoutFiles, PositionFileFillsEveryPoint) {
 
 TEST(LayoutFiles, ChipFileReadsColumnsAndMovesSeatChipsUp) {
     std::string t = "label\n0 0\nlabel\n";
-    for (int k = 0; k < 7; ++k) t += std::to_string(k) + " " + std::to_string(100 + k) + " " + std::to_string(7 - k) + "\n";
+    for (int k = 0; k < 7; ++k)
+        t += std::to_string(k) + " " + std::to_string(100 + k) + " " + std::to_string(7 - k) + "\n";
     for (int blocks : {5, 3}) {
         for (int b = 0; b < blocks; ++b) {
             t += "block\n";

@@ -39,7 +39,8 @@ TEST(CalcRaiseMoney, TiersWithStepAndBase) {
         {2200, 1, 0, {3200, 5400, 8600, 11800, 23800, 58800, 4200}},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(Of(CalcRaiseMoney(c.x, c.c, c.b, 100)), c.expected) << "X " << c.x << " c " << c.c;
+        EXPECT_EQ(Of(CalcRaiseMoney(c.x, c.c, c.b, 100)), c.expected)
+            << "X " << c.x << " c " << c.c;
     }
 }
 

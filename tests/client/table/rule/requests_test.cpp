@@ -1,7 +1,6 @@
 // Every request of the table against bytes written out by hand.
-#include "rule_fixture.h"
-
 #include "core/net/packet_ids.h"
+#include "rule_fixture.h"
 
 namespace {
 
@@ -22,7 +21,8 @@ TEST_F(Requests, BetOfTheTwelveButtonSetCarriesTheRaiseStep) {
     rule.SendBet(2004, 2);
     ASSERT_EQ(service.sent.size(), 1u);
     EXPECT_EQ(Last().id, 6010002u);
-    EXPECT_EQ(Last().body, Body(32).I32(0, 3).I32(4, 5).I32(8, 4).I32(12, 2004).I32(16, 1).I32(20, 2).vec());
+    EXPECT_EQ(Last().body,
+              Body(32).I32(0, 3).I32(4, 5).I32(8, 4).I32(12, 2004).I32(16, 1).I32(20, 2).vec());
 }
 
 TEST_F(Requests, BetOfTheSevenButtonSetSendsNoRaiseStep) {
@@ -34,8 +34,14 @@ TEST_F(Requests, BetOfTheSevenButtonSetSendsNoRaiseStep) {
 TEST_F(Requests, MoneyBetCarriesTheAmount) {
     rule.SendMoneyBet(0x123456789LL);
     EXPECT_EQ(Last().id, 6010002u);
-    EXPECT_EQ(Last().body,
-              Body(32).I32(0, 3).I32(4, 5).I32(8, 4).I32(12, 2008).I32(16, 2).I64(24, 0x123456789LL).vec());
+    EXPECT_EQ(Last().body, Body(32)
+                               .I32(0, 3)
+                               .I32(4, 5)
+                               .I32(8, 4)
+                               .I32(12, 2008)
+                               .I32(16, 2)
+                               .I64(24, 0x123456789LL)
+                               .vec());
 }
 
 TEST_F(Requests, BetEndCarriesTheCardCountOnlyForAPlayingSeat) {
@@ -82,7 +88,8 @@ TEST_F(Requests, QueuedRowsSendTheirRequests) {
     EXPECT_EQ(sent[0].id, 6010001u);
     EXPECT_TRUE(sent[0].body.empty());
     EXPECT_EQ(sent[1].id, 6010002u);
-    EXPECT_EQ(sent[1].body, Body(32).I32(0, 3).I32(4, 5).I32(8, 4).I32(12, 2008).I32(16, 1).I32(20, 1).vec());
+    EXPECT_EQ(sent[1].body,
+              Body(32).I32(0, 3).I32(4, 5).I32(8, 4).I32(12, 2008).I32(16, 1).I32(20, 1).vec());
     EXPECT_EQ(service.CountSent(6010000), 1);
 }
 
@@ -95,13 +102,21 @@ struct StartGate {
 TEST_F(Requests, GameStartGates) {
     const StartGate gates[] = {
         {"plain", [](CGameRuleHDM&, RecordingLobby&, RecordingScreen&) {}, 6010000},
-        {"observer", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bObserver = true; }, 0},
-        {"hand running", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 102; }, 0},
-        {"dealer choice", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 104; }, 0},
-        {"after dealer choice", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 105; }, 6010000},
-        {"pending exit", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bPendingExit = true; }, 0},
-        {"going to merge", [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bIsGoingToSum = true; }, 0},
-        {"chip board shown", [](CGameRuleHDM&, RecordingLobby&, RecordingScreen& s) { s.chipBoardShown = true; }, 0},
+        {"observer",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bObserver = true; }, 0},
+        {"hand running",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 102; }, 0},
+        {"dealer choice",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 104; }, 0},
+        {"after dealer choice",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_PokerStatus = 105; },
+         6010000},
+        {"pending exit",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bPendingExit = true; }, 0},
+        {"going to merge",
+         [](CGameRuleHDM& r, RecordingLobby&, RecordingScreen&) { r.m_bIsGoingToSum = true; }, 0},
+        {"chip board shown",
+         [](CGameRuleHDM&, RecordingLobby&, RecordingScreen& s) { s.chipBoardShown = true; }, 0},
         {"tournament first hand",
          [](CGameRuleHDM& r, RecordingLobby& l, RecordingScreen&) {
              l.tournament = true;

@@ -1,6 +1,5 @@
 // Seat mapping and the seat queries.
 #include "rule_fixture.h"
-
 #include "table/rule/seat_map.h"
 
 namespace {
@@ -8,7 +7,8 @@ namespace {
 TEST(SeatMap, RoundTripsAndMapsAroundTheOwnSeat) {
     for (int my = 0; my < 6; ++my) {
         EXPECT_EQ(ScreenPosOf(my, my), 0);
-        for (int seat = 0; seat < 6; ++seat) EXPECT_EQ(ServerSeatOf(my, ScreenPosOf(my, seat)), seat);
+        for (int seat = 0; seat < 6; ++seat)
+            EXPECT_EQ(ServerSeatOf(my, ScreenPosOf(my, seat)), seat);
     }
     EXPECT_EQ(ScreenPosOf(2, 1), 5);
     EXPECT_EQ(ServerSeatOf(2, 4), 0);
@@ -23,8 +23,10 @@ class Seats : public RuleFixture {
 protected:
     // Seats 1, 4 and 5 in the hand, seat 2 seated and out.
     void SetUp() override {
-        Enter(golden::Status({{1, 11, "a", 5000, 103}, {2, 12, "b", 5000, 101},
-                              {4, 14, "c", 5000, 103}, {5, 15, "d", 5000, 103}}),
+        Enter(golden::Status({{1, 11, "a", 5000, 103},
+                              {2, 12, "b", 5000, 101},
+                              {4, 14, "c", 5000, 103},
+                              {5, 15, "d", 5000, 103}}),
               14);
     }
 };

@@ -1,7 +1,6 @@
 // The frame timers and the keep-alive on a fake clock.
-#include "rule_fixture.h"
-
 #include "core/net/packet_ids.h"
+#include "rule_fixture.h"
 #include "table/rule/hand_timers.h"
 
 namespace {
