@@ -3,6 +3,8 @@
 #include <cstdarg>
 #include <cstdio>
 
+#include "core/app/client_core.h"
+#include "core/app/reg_key_holder.h"
 #include "core/net/packet_ids.h"
 #include "platform/trace.h"
 #include "table/rule/seat_map.h"
@@ -14,6 +16,14 @@ CGameRuleHDM* gGameRuleHDM = nullptr;
 CGameRuleHDM::CGameRuleHDM(const TableLinks& links) : m_Links(links) {
     LoadPositionFile(kPositionFile, m_Position);
     LoadChipFile(kChipFile, m_Chip);
+    CRegKeyHolder key;
+    if (key.Open()) {
+        if (auto value = key.FindDword("AutoMax")) AutoMax = static_cast<int>(*value);
+    }
+}
+
+void CGameRuleHDM::ResetCurrentScreen() {
+    gScreenState = -1;
 }
 
 void CGameRuleHDM::Trace(const char* format, ...) {

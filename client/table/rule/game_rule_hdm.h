@@ -71,6 +71,8 @@ public:
     const PositionLayout& GetPositionLayout() const { return m_Position; }
     const ChipLayout& GetChipLayout() const { return m_Chip; }
     int GetAutoMax() const { return AutoMax; }
+    // The client core's shutdown: no screen from now on.
+    void ResetCurrentScreen();
     void SetAutoMax(int value) { AutoMax = value; }
 
     // The frame: the rule's part of the table tick, then the action queue.

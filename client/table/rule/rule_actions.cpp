@@ -256,7 +256,11 @@ void CGameRuleHDM::QueueVoice(int voice) {
 void CGameRuleHDM::DealHoleCards() {
     const auto start = Game2CStartGamePacketDataHDM::Read(m_StoredStart.data());
     m_bReadyPopUpActive = false;
-    if (m_StartCountdown.state == 1) m_StartCountdown.state = 2;
+    if (m_StartCountdown.state == 1) {
+        // Its wait counts as passed.
+        m_StartCountdown.state = 2;
+        m_StartCountdown.start = Now() - static_cast<std::uint32_t>(m_StartCountdown.wait);
+    }
     int inHand = 0;
     for (int s = 0; s < 6; ++s) {
         PlayStatusRecord& play = m_GameStatusHDM.play[s];
