@@ -210,7 +210,7 @@ public:
     std::int64_t m_CallLevel = 0;
     bool m_bAwayMode = false;
     bool m_bPreFold = false;
-    bool m_bFreeToLeave = false;
+    bool m_bFreeToLeave = true;
     bool m_bExitReserve[6] = {};
     bool m_bMyExitReserve = false;
     bool m_bBanned = false;
@@ -310,7 +310,7 @@ private:
     void QueueFlop(const int* board);
     void QueueTurn(const int* board);
     void QueueRiver(const int* board);
-    void QueuePercentages(bool withShowFlag);
+    void QueuePercentages();
     void QueueReveals(bool blocking);
     void QueueChipMoveToWinners();
     // Playing seats in the order of the reveals: from the seat after the dealer, by screen

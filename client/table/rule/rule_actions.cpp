@@ -286,16 +286,15 @@ void CGameRuleHDM::DealHoleCards() {
         for (int n : {1, 2, 3, 4, 5, 0}) {
             const int seat = GetNthPlayingSeat(n);
             if (seat < 0) continue;
-            const int target = seat;
             if (seat == m_MyIndex && !m_bObserver) {
                 const int card = start.holeCards[place];
                 if (!table_codes::IsCard(card) && card != table_codes::kFaceDownCard) continue;
                 AddAction(ACTION_CODE_DEAL_SOUND, 1, -1);
-                AddAction(ACTION_CODE_DEAL_CARD, 1, card, 6, 0, target, place, 1, 0);
+                AddAction(ACTION_CODE_DEAL_CARD, 1, card, 6, 0, seat, place, 1, 0);
                 ++m_nTableCardNum;
             } else {
                 AddAction(ACTION_CODE_DEAL_SOUND, 1, -1);
-                AddAction(ACTION_CODE_DEAL_CARD, 1, table_codes::kFaceDownCard, 6, 0, target, place,
+                AddAction(ACTION_CODE_DEAL_CARD, 1, table_codes::kFaceDownCard, 6, 0, seat, place,
                           0, 0);
             }
         }

@@ -571,8 +571,7 @@ void CGameRuleHDM::ComputeResultHands(const CGameResultHDM& result) {
     }
 }
 
-void CGameRuleHDM::QueuePercentages(bool withShowFlag) {
-    if (withShowFlag) AddAction(ACTION_CODE_SHOW_PERCENT_ON, 1, -1);
+void CGameRuleHDM::QueuePercentages() {
     AddAction(ACTION_CODE_CLEAR_PERCENT, 1, -1);
     AddAction(ACTION_CODE_SHOW_PERCENT, 1, -1);
     int seats[6];
@@ -633,18 +632,18 @@ void CGameRuleHDM::OnRecvGameResult(const unsigned char* body) {
                 }
             }
             AddActionWait(1);
-            QueuePercentages(false);
+            QueuePercentages();
             AddActionWait(36);
             const int* board = m_GameStatusHDM.board;
             const int state = m_nBoardState;
             if (state == 0) {
                 QueueFlop(board);
-                QueuePercentages(false);
+                QueuePercentages();
             }
             if (state == 0 || state == 3) {
                 AddAction(ACTION_CODE_SHOW_PERCENT_ON, 1, -1);
                 QueueTurn(board);
-                QueuePercentages(false);
+                QueuePercentages();
             } else if (state == 4) {
                 AddAction(ACTION_CODE_SHOW_PERCENT_ON, 1, -1);
             }

@@ -155,6 +155,9 @@ void CGameRuleHDM::InitGameRule(bool sumRoom, bool keepMatch) {
     m_IncreaseTimeBar = {};
     m_StoredStart.fill(0);
     m_bObserver = false;
+    // A table just entered runs no hand of the player's yet.
+    m_bFreeToLeave = true;
+    m_bMyExitReserve = m_bBanned = false;
     m_ObserverRequest = -1;
     m_nBetButtonSet = kTwelveButtonSet;
     m_Links.recorder->ResetRecording();

@@ -1,9 +1,14 @@
 // Hands played from golden packets through the real road: the link's PushPacket, the packet
 // queue, the rule's frame and its actions, frame by frame on the fake clock.
 #include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
 
 #include "core/net/packet_ids.h"
 #include "rule_fixture.h"
+#include "temp_folder.h"
 
 namespace {
 
@@ -364,6 +369,62 @@ TEST_F(HandFlow, ExitReserveNotices) {
     EXPECT_EQ(screen.notices[2].kind, 0);
     EXPECT_TRUE(rule.m_bBanned);
     EXPECT_EQ(lobby.banNotes, 1);
+}
+
+TEST_F(HandFlow, PlayerIsFreeToLeaveOutsideTheHandOnly) {
+    EXPECT_TRUE(rule.m_bFreeToLeave);
+    StartHand();
+    EXPECT_FALSE(rule.m_bFreeToLeave);
+    Blinds();
+    Push(kBet, golden::BetNotice({1, 2, 2, 0, 2004, 400, 0, 800}));
+    Push(kBet, golden::BetNotice({2, 3, 2, 0, 2004, 400, 0, 800}));
+    Push(kBet, golden::BetNotice({3, 1, 2, 0, 2006, 400, 0, 800}));
+    Settle();
+    EXPECT_TRUE(rule.m_bFreeToLeave);
+    EXPECT_EQ(Play(3).betStatus, 102);
+}
+
+// Points the program folder at a fresh folder for the test.
+class ScopedProgramFolder {
+public:
+    ScopedProgramFolder() : m_Old(std::getenv("CORVANTILE_PROGRAM_DIR")) {
+        std::filesystem::create_directories(m_Dir.path() / "c_interface");
+        setenv("CORVANTILE_PROGRAM_DIR", m_Dir.path().c_str(), 1);
+    }
+    ~ScopedProgramFolder() { setenv("CORVANTILE_PROGRAM_DIR", m_Old.c_str(), 1); }
+    const std::filesystem::path& path() const { return m_Dir.path(); }
+
+private:
+    std::string m_Old;
+    TempFolder m_Dir;
+};
+
+TEST_F(HandFlow, ReturnToLobbyHandsTheRecordToTheLobby) {
+    ScopedProgramFolder folder;
+    rule.m_ChatBlock[0] = '1';
+    rule.m_ChatBlock[1] = '0';
+    Body back(32);
+    back.I8(0, 2).I8(1, -1).I16(2, 300).I16(4, 7).I16(6, 3).I8(8, 5).I16(10, 11).I16(12, 12);
+    back.I64(16, 999).I64(24, 123456);
+    link.OnRecvReturnToLobby(back.data());
+    EXPECT_EQ(lobby.lastResult, std::vector<int>({2, -1, 300}));
+    EXPECT_EQ(lobby.ownMoney, 123456);
+    EXPECT_EQ(lobby.ownWins, 7);
+    EXPECT_EQ(lobby.ownLosses, 3);
+    EXPECT_EQ(lobby.ownGrade, 5);
+    EXPECT_EQ(lobby.ownSecondMoney, 999);
+    EXPECT_EQ(lobby.ownA, 11);
+    EXPECT_EQ(lobby.ownB, 12);
+    EXPECT_EQ(screen.roomButtonHides, 1);
+    EXPECT_EQ(screen.restores, 1);
+    // The chat switches are kept for the next table.
+    std::ifstream option(folder.path() / "c_interface" / "ChatOption", std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(option), {}), "10");
+    rule.m_ChatBlock[0] = rule.m_ChatBlock[1] = 0;
+    Enter(Table(), 13);
+    EXPECT_EQ(rule.m_ChatBlock[0], '1');
+    EXPECT_EQ(screen.images[16070], 700);
+    EXPECT_EQ(screen.images[16071], 709);
 }
 
 }  // namespace
