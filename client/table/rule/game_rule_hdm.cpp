@@ -284,3 +284,12 @@ void CGameRuleHDM::ResetGame(bool clearQueues) {
     StopTurnTimer();
     m_PokerStatus = POKER_STATUS_WAITING;
 }
+
+void CGameRuleHDM::ResetSeatsForWait() {
+    ClearResultTimer();
+    m_PokerStatus = POKER_STATUS_WAITING;
+    for (PlayStatusRecord& play : m_GameStatusHDM.play) {
+        play.cardCount = 0;
+        for (int& card : play.cards) card = 0;
+    }
+}

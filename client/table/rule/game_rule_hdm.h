@@ -92,6 +92,8 @@ public:
     void StoreGameStatus(const char* body);
     void OnRecvGameStatusHDM(bool first, bool keepOptions);
     void ResetGame(bool clearQueues);
+    // Between hands: the hand wait cleared, waiting for a hand, every seat's cards gone.
+    void ResetSeatsForWait();
 
     // Action queue.
     void ClearActions();
@@ -278,7 +280,7 @@ public:
     bool m_bTournamentWinnerEffect = false;
     bool m_bFirstHandNotice[4] = {};  // tournament, semi-final, final, merged table
     int m_ObserverRequest = -1;
-    // The last status's seats and observers, for drawing.
+    // The observer-join notice: 0 none, 1 the seat was taken (3,000 ms), 2 the request refused.
     int m_nObserverJoinNotice = 0;
     bool m_bStepUpEnabled = false;
     bool m_bStepDownEnabled = false;
@@ -324,7 +326,6 @@ private:
     void TakeResultRows(const CGameResultHDM& result, bool writeGrades);
     void ComputeResultHands(const CGameResultHDM& result);
     bool SeatPacketOk(int seat, bool noneAllowed, const char* what);
-    void ResetSeatsForWait();
     void ApplyBetCode(const Game2CNotifyBetPacketDataHDM& bet);
     void ApplyRaise(int seat, const Game2CNotifyBetPacketDataHDM& bet, int lastAction, int effect);
     void ApplyBetVoice();
