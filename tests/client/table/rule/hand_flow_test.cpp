@@ -90,14 +90,21 @@ TEST_F(HandFlow, HandStartDealsTwoRoundsFromTheSeatAfterTheDealer) {
     EXPECT_EQ(recorder.events.back(), "begin");
 }
 
-TEST_F(HandFlow, OwnSmallBlindGoesOut32FramesAfterBettingStarts) {
-    Push(kStart, golden::Start(1, 14, {1, 2, 3}, 2, 3, 1));
-    Settle();
-    Push(kBetStart, golden::BetStart(3));
-    // The packet's frame starts the wait; 32 frames later the blind is sent.
-    EXPECT_EQ(FramesUntilSent(PID_C2GAME_REQUEST_BET_HDM), 33);
-    const SentPacket bet = service.TableSent().back();
-    EXPECT_EQ(bet.body, Body(32).I32(0, 3).I32(4, 2).I32(8, 1).I32(12, 2008).I32(16, 1).vec());
+TEST_F(HandFlow, OwnSmallBlindGoesOut32FramesAfterBettingStartsBySet) {
+    for (int set : {kTwelveButtonSet, kSevenButtonSet}) {
+        SetUp();
+        service.sent.clear();
+        rule.m_nBetButtonSet = set;
+        Push(kStart, golden::Start(1, 14, {1, 2, 3}, 2, 3, 1));
+        Settle();
+        Push(kBetStart, golden::BetStart(3));
+        // The packet's frame starts the wait; 32 frames later the blind is sent.
+        EXPECT_EQ(FramesUntilSent(PID_C2GAME_REQUEST_BET_HDM), 33) << set;
+        const SentPacket bet = service.TableSent().back();
+        const int code = set == kTwelveButtonSet ? 2008 : 2001;
+        EXPECT_EQ(bet.body,
+                  Body(32).I32(0, 3).I32(4, 2).I32(8, 1).I32(12, code).I32(16, set).vec());
+    }
 }
 
 TEST_F(HandFlow, OwnBigBlindGoesOut36FramesAfterTheSmallBlindBySet) {
@@ -316,6 +323,7 @@ TEST_F(HandFlow, AllInFirstStatusSendsOneAllInStatusRequest) {
     service.sent.clear();
     Enter(status, 13);
     EXPECT_EQ(service.CountSent(PID_C2GAME_REQUEST_ALLIN_STATUS_HDM), 1);
+    EXPECT_TRUE(service.TableSent().back().body.empty());
     EXPECT_EQ(rule.m_PokerStatus, POKER_STATUS_PLAYING);
     EXPECT_EQ(rule.m_nTableCardNum, 0);
 }
