@@ -1,23 +1,11 @@
 #include "table/rule/raise_table.h"
 
-#include <limits>
+#include "table/rule/money.h"
 
 namespace {
 
-constexpr std::int64_t kMax = std::numeric_limits<std::int64_t>::max();
-constexpr std::int64_t kMin = std::numeric_limits<std::int64_t>::min();
-
-std::int64_t Add(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (!__builtin_add_overflow(a, b, &r)) return r;
-    return b > 0 ? kMax : kMin;
-}
-
-std::int64_t Mul(std::int64_t a, std::int64_t b) {
-    std::int64_t r;
-    if (!__builtin_mul_overflow(a, b, &r)) return r;
-    return (a < 0) != (b < 0) ? kMin : kMax;
-}
+constexpr auto Add = SaturatingAdd;
+constexpr auto Mul = SaturatingMul;
 
 // (k c + m) x
 std::int64_t Times(std::int64_t k, std::int64_t c, std::int64_t m, std::int64_t x) {

@@ -3,6 +3,7 @@
 #include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
 #include "table/rule/game_rule_hdm.h"
+#include "table/rule/money.h"
 #include "table/rule/seat_map.h"
 
 using namespace table_codes;
@@ -248,7 +249,7 @@ void CGameRuleHDM::CollectAnte() {
         const std::int64_t due = m_bJointBlind[s] ? 5 * ante : ante;
         const std::int64_t paid = money < due ? (money > 0 ? money : 0) : due;
         money -= paid;
-        pot += paid;
+        pot = SaturatingAdd(pot, paid);
     }
     m_GameStatusHDM.potTotal = pot;
 }

@@ -1,9 +1,11 @@
 // The packets of one hand: the start, the blinds and bets, the streets, the result and the
 // all-in run-out.
+#include <algorithm>
 #include <cstring>
 
 #include "table/poker_hand.h"
 #include "table/rule/game_rule_hdm.h"
+#include "table/rule/money.h"
 #include "table/rule/seat_map.h"
 
 using namespace table_codes;
@@ -167,21 +169,23 @@ void CGameRuleHDM::SetBetMoney(int seat, std::int64_t callChips, std::int64_t ra
     if (!IsSeatIndex(seat)) return;
     PlayStatusRecord& play = m_GameStatusHDM.play[seat];
     std::int64_t& money = m_GameStatusHDM.seatMoney[seat];
-    const std::int64_t due = owedOverride > 0 ? owedOverride : play.owed;
-    const std::int64_t raise = callChips != 0 ? raiseChips : 0;
-    std::int64_t want = 0;
-    if (__builtin_add_overflow(due, raise, &want)) want = money;
-    const std::int64_t paid = money >= want ? want : (money > 0 ? money : 0);
-    m_GameStatusHDM.potTotal += paid;
-    play.putIn += paid;
-    money -= paid;
-    if (money < 0) money = 0;
+    // Amounts below 0 from the server pay nothing and raise nothing.
+    const std::int64_t due = std::max<std::int64_t>(owedOverride > 0 ? owedOverride : play.owed, 0);
+    const std::int64_t raise = callChips != 0 ? std::max<std::int64_t>(raiseChips, 0) : 0;
+    const std::int64_t want = SaturatingAdd(due, raise);
+    const std::int64_t paid = money >= want ? want : std::max<std::int64_t>(money, 0);
+    m_GameStatusHDM.potTotal = SaturatingAdd(m_GameStatusHDM.potTotal, paid);
+    play.putIn = SaturatingAdd(play.putIn, paid);
+    money = std::max<std::int64_t>(money - paid, 0);
     if (GetScreenPos(seat) >= 0)
         AddMoveChipAction(seat, paid, code == kBetAllIn ? kBetAllIn : kBetNone);
     play.owed = 0;
     if (raise == 0) return;
     for (int s = 0; s < 6; ++s) {
-        if (s != seat && IsPlayingSeat(s)) m_GameStatusHDM.play[s].owed += raise;
+        if (s != seat && IsPlayingSeat(s)) {
+            std::int64_t& owed = m_GameStatusHDM.play[s].owed;
+            owed = SaturatingAdd(owed, raise);
+        }
     }
 }
 
@@ -386,12 +390,12 @@ void CGameRuleHDM::GiveTurn(const Game2CNotifyBetPacketDataHDM& bet) {
     next.lastAction = kBetNone;
     next.betStatus = kSeatToAct;
     for (int i = 0; i < 3; ++i) m_SevenSet[i] = bet.sevenSet[i];
-    if (mine) m_PaidTotal += m_GameStatusHDM.play[m_MyIndex].owed;
+    if (mine) m_PaidTotal = SaturatingAdd(m_PaidTotal, m_GameStatusHDM.play[m_MyIndex].owed);
     const bool raisedByMe = bet.actingSeat == m_MyIndex && !m_bObserver &&
                             (bet.code == kBetSmallBlind || bet.code == kBetRaise ||
                              bet.code == kBetBigBlind || bet.code == kBetMoney);
-    if (raisedByMe) m_PaidTotal += bet.raiseChips;
-    m_RaiseBase = bet.total - m_PaidTotal;
+    if (raisedByMe) m_PaidTotal = SaturatingAdd(m_PaidTotal, bet.raiseChips);
+    m_RaiseBase = SaturatingSub(bet.total, m_PaidTotal);
     m_nRaiseStep = 0;
     CalcRaiseMoney(m_RaiseBase, 0, m_PaidTotal);
     if (mine && !m_Links.screen->IsWindowActive()) m_Links.screen->FlashWindow();

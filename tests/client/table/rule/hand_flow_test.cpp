@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #include "core/net/packet_ids.h"
 #include "rule_fixture.h"
@@ -210,6 +211,25 @@ TEST_F(HandFlow, SeatsOutsideTheTableDropThePacket) {
     Settle();
     EXPECT_TRUE(service.Traced("dropped: dealer seat 9"));
     EXPECT_EQ(rule.m_DealerIndex, 1);
+}
+
+TEST_F(HandFlow, NegativeAndHugeAmountsNeitherPayBackNorOverflow) {
+    StartHand();
+    Blinds();
+    const std::int64_t pot = rule.m_GameStatusHDM.potTotal;
+    Push(kBet, golden::BetNotice({1, 2, 2, 0, 2002, 400, -5000, 800}));
+    Settle();
+    EXPECT_GE(rule.m_GameStatusHDM.seatMoney[1], 0);
+    EXPECT_LE(rule.m_GameStatusHDM.seatMoney[1], 10000);
+    EXPECT_GE(rule.m_GameStatusHDM.potTotal, pot);
+    EXPECT_EQ(Play(2).owed, 200);
+    const std::int64_t max = std::numeric_limits<std::int64_t>::max();
+    rule.m_GameStatusHDM.seatMoney[2] = max;
+    rule.m_GameStatusHDM.potTotal = max - 1;
+    Push(kBet, golden::BetNotice({2, 3, 2, 0, 2002, max, max, max}));
+    Settle();
+    EXPECT_EQ(rule.m_GameStatusHDM.potTotal, max);
+    EXPECT_EQ(Play(3).owed, max);
 }
 
 TEST_F(HandFlow, BoardCardOf53IsNoCard) {
