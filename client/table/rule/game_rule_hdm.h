@@ -86,7 +86,10 @@ public:
     bool OnRecvGamePacket(std::uint32_t id, int length, const char* body);
     void OnRecvReturnToLobby(const char* body, int bodyLength);
 
-    // Entering a table.
+    // Entering a table: the lobby got the table's status (GameStatusLayout::kSize bytes) or an
+    // event room's (kEventGameStatusSize bytes, applied never).
+    void EnterGameRoom(int myUserNo, const char* status);
+    void EnterEventGameRoom(int myUserNo, const char* eventStatus);
     void InitGameRule(bool sumRoom, bool keepMatch);
     void NewGame();
     void StoreGameStatus(const char* body);

@@ -115,6 +115,21 @@ void CGameRuleHDM::StoreGameStatus(const char* body) {
 
 // ---- Entering a table ----
 
+void CGameRuleHDM::EnterGameRoom(int myUserNo, const char* status) {
+    m_MyUserNo = myUserNo;
+    InitGameRule(false, false);
+    NewGame();
+    StoreGameStatus(status);
+    OnRecvGameStatusHDM(true, false);
+}
+
+void CGameRuleHDM::EnterEventGameRoom(int myUserNo, const char* eventStatus) {
+    m_MyUserNo = myUserNo;
+    InitGameRule(false, false);
+    NewGame();
+    std::memcpy(m_StoredEvent.data(), eventStatus, m_StoredEvent.size());
+}
+
 void CGameRuleHDM::InitGameRule(bool sumRoom, bool keepMatch) {
     m_Links.screen->ShowTableScreen();
     gScreenState = 2;

@@ -97,4 +97,14 @@ TEST_F(GameStatus, IgnoredIdsLeaveTheTableUntouched) {
     EXPECT_EQ(rule.GetActionQueue().GetCount(), 0);
 }
 
+TEST_F(GameStatus, EventRoomIsEnteredWithNothingApplied) {
+    const Body event(kEventGameStatusSize);
+    rule.EnterEventGameRoom(10, event.data());
+    EXPECT_EQ(screen.tableShown, 1);
+    EXPECT_EQ(lobby.entered, 1);
+    EXPECT_EQ(rule.m_PokerStatus, POKER_STATUS_WAITING);
+    EXPECT_EQ(rule.m_nRoomPeople, 0);
+    EXPECT_EQ(rule.GetActionQueue().GetCount(), 0);
+}
+
 }  // namespace
