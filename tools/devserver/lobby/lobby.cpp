@@ -189,19 +189,14 @@ void Lobby::RefuseChannelJoin(LobbyPlayer& player, std::int32_t code,
 }
 
 void Lobby::EnterChannel(LobbyPlayer& player, LobbyChannel& channel) {
-    if (player.channel == &channel) return;
-    LeaveChannel(player);
+    LobbyChannel* old = player.channel;
+    if (old == &channel) return;
+    if (old != nullptr) std::erase(old->members, &player);
     player.channel = &channel;
     channel.members.push_back(&player);
-    PushLists(channel);
-}
-
-void Lobby::LeaveChannel(LobbyPlayer& player) {
-    LobbyChannel* channel = player.channel;
-    if (channel == nullptr) return;
-    std::erase(channel->members, &player);
-    player.channel = nullptr;
-    PushLists(*channel);
+    // The player asks for the new channel's lists itself.
+    if (old != nullptr) PushLists(*old, &player);
+    PushLists(channel, &player);
 }
 
 void Lobby::SendLists(LobbyPlayer& player) {
@@ -213,10 +208,10 @@ void Lobby::SendListsTo(Session& session, const LobbyChannel* channel) const {
     Send(session, PID_GAME2C_RESPOND_WAITING_PLAYER, WaitingPlayersBody(channel));
 }
 
-void Lobby::PushLists(const LobbyChannel& channel) {
+void Lobby::PushLists(const LobbyChannel& channel, const LobbyPlayer* except) {
     // Players at a table take no lists until they come back.
     for (LobbyPlayer* member : channel.members) {
-        if (member->room == nullptr) SendListsTo(*member->session, &channel);
+        if (member != except && member->room == nullptr) SendListsTo(*member->session, &channel);
     }
 }
 

@@ -88,9 +88,9 @@ private:
 
     LobbyChannel* PickChannel(const LobbyPlayer& player);
     void RefuseChannelJoin(LobbyPlayer& player, std::int32_t code, const LobbyChannel* refusing);
+    // Moves the player into the channel and tells both channels' other lobby clients.
     void EnterChannel(LobbyPlayer& player, LobbyChannel& channel);
-    void LeaveChannel(LobbyPlayer& player);
-    void PushLists(const LobbyChannel& channel);
+    void PushLists(const LobbyChannel& channel, const LobbyPlayer* except = nullptr);
     void SendListsTo(Session& session, const LobbyChannel* channel) const;
 
     Room& OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner);
