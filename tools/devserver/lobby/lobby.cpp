@@ -48,7 +48,7 @@ void Lobby::SetTableFactory(TableFactory make) {
     m_makeTable = std::move(make);
     for (LobbyChannel& channel : m_channels) {
         for (auto& room : channel.rooms) {
-            if (!room->table) room->table = m_makeTable(*room);
+            if (m_makeTable && !room->table) room->table = m_makeTable(*room);
         }
     }
 }

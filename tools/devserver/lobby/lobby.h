@@ -37,6 +37,7 @@ public:
     // The one game server the lobby names.
     static constexpr std::int16_t kServerId = 1;
 
+    // Before the first session: the channels and the rooms that stay open.
     void Configure(const LobbyConfig& config);
     // Gives every room, open now or opened later, a table.
     void SetTableFactory(TableFactory make);
@@ -95,7 +96,8 @@ private:
     void PushLists(const LobbyChannel& channel, const LobbyPlayer* except = nullptr);
     void SendListsTo(Session& session, const LobbyChannel* channel) const;
 
-    Room& OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner);
+    // Null when the channel has every room number in use.
+    Room* OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner);
     Room* OpenRoomFor(LobbyPlayer& player);
     void Seat(LobbyPlayer& player, Room& room, int place);
     // Frees a place without telling the others; a player takes the place's money back.

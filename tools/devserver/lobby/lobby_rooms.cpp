@@ -45,8 +45,10 @@ bool QuickJoinFits(const Room& room, std::int64_t money, std::uint8_t state) {
 
 }  // namespace
 
-Room& Lobby::OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner) {
-    auto room = std::make_unique<Room>(FreeRoomNumber(channel), m_nextRoomId++, channel.config.id);
+Room* Lobby::OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner) {
+    const std::int32_t number = FreeRoomNumber(channel);
+    if (number == 0) return nullptr;
+    auto room = std::make_unique<Room>(number, m_nextRoomId++, channel.config.id);
     room->title = config.title;
     room->owner = owner;
     room->stakes = RoomStakes::ForBase(config.baseStake);
@@ -55,24 +57,25 @@ Room& Lobby::OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std
     room->noQuickJoin = config.noQuickJoin;
     if (m_makeTable) room->table = m_makeTable(*room);
     auto at = std::find_if(channel.rooms.begin(), channel.rooms.end(),
-                           [&](const auto& r) { return r->Number() > room->Number(); });
-    return **channel.rooms.insert(at, std::move(room));
+                           [&](const auto& r) { return r->Number() > number; });
+    return channel.rooms.insert(at, std::move(room))->get();
 }
 
 Room* Lobby::OpenRoomFor(LobbyPlayer& player) {
     LobbyChannel& channel = *player.channel;
     std::optional<std::int32_t> base = BaseStakeFor(player.CurrentMoney());
-    if (!base || FreeRoomNumber(channel) == 0) return nullptr;
+    if (!base) return nullptr;
     RoomConfig config;
     config.channelId = channel.config.id;
     config.title = player.id + "'s table";
     config.baseStake = *base;
-    Room& room = OpenRoom(channel, config, player.id);
-    room.closesWhenEmpty = true;
+    Room* room = OpenRoom(channel, config, player.id);
+    if (room == nullptr) return nullptr;
+    room->closesWhenEmpty = true;
     ServerLog("connection %d: room %d opened for '%s' in channel %d, base stake %d",
-              player.session->Number(), room.Number(), LogText(player.id).c_str(),
+              player.session->Number(), room->Number(), LogText(player.id).c_str(),
               channel.config.id, *base);
-    return &room;
+    return room;
 }
 
 void Lobby::RefuseRoomJoin(LobbyPlayer& player, std::uint32_t request, std::int32_t code) const {
