@@ -1,4 +1,6 @@
 // Chat lines, whispers, their refusals and invitations.
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "core/net/packet_ids.h"

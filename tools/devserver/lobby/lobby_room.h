@@ -106,8 +106,9 @@ public:
 
     int Players() const;
     int Observers() const;
-    // The first free seat or observer place, or -1.
+    // The first free seat among the room's seats, or -1.
     int FreeSeat() const;
+    // The first free observer place among the room's, or -1.
     int FreeObserverPlace() const;
     int PlaceOf(const Session& session) const;
     int PlaceOfUser(std::int32_t userNo) const;

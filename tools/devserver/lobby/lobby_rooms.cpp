@@ -1,6 +1,7 @@
 // Rooms: opening and closing them, joining, quick join, leaving, and the engine's seats.
 #include <algorithm>
 #include <array>
+#include <optional>
 
 #include "core/net/packet_ids.h"
 #include "core/net/table_records.h"
