@@ -77,31 +77,6 @@ TEST_F(LobbyRooms, AFullSixSeatRoomTakesObserversUpToItsPlaces) {
     EXPECT_EQ(I32At(status, 1168 + 36), 7);
 }
 
-TEST_F(LobbyRooms, AnObserverTakesASeatThatWasFreed) {
-    for (int i = 0; i < 6; ++i) Seated("p" + std::to_string(i), 1, 1);
-    Session& watcher = Seated("watcher", 1, 1);
-    Take(watcher);
-    // No seat is free yet; a seated player asks for nothing.
-    Feed(watcher, kObserverJoinRequest);
-    EXPECT_EQ(Only(watcher, kObserverJoinAnswer), Bytes{0xFF});
-    Session& p3 = *sessions[3];
-    Take(p3);
-    Feed(p3, kObserverJoinRequest);
-    EXPECT_EQ(Only(p3, kObserverJoinAnswer), Bytes{0xFF});
-    Feed(p3, kExitRoomRequest, U32(0));
-    Session& p0 = *sessions[0];
-    Drain({&watcher, &p0});
-    Feed(watcher, kObserverJoinRequest);
-    std::vector<Packet> packets = Take(watcher);
-    ASSERT_EQ(Ids(packets), (std::vector<std::uint32_t>{kObserverJoinAnswer, kGameStatus}));
-    EXPECT_EQ(packets[0].body, Bytes{0});
-    const Bytes& status = packets[1].body;
-    EXPECT_EQ(TextAt(status, kUsers + 3 * 160 + 4, 33), "watcher");
-    EXPECT_EQ(TextAt(status, 1168, 36), "") << "the observer place is free";
-    EXPECT_EQ(status.at(1776), 1) << "the status follows the move";
-    EXPECT_EQ(Only(p0, kGameStatus).at(1776), 0);
-}
-
 TEST_F(LobbyRooms, QuickJoinOpensNoFiftyFirstRoom) {
     LobbyConfig config;
     config.serverName = "Full";

@@ -64,8 +64,6 @@ public:
     void JoinRoom(LobbyPlayer& player, const JoinRoomRequest& request);
     void QuickJoin(LobbyPlayer& player);
     void ExitRoom(LobbyPlayer& player);
-    // An observer asks for a free seat of the room.
-    void ObserverToSeat(LobbyPlayer& player);
     void Chat(LobbyPlayer& player, std::int32_t target, const std::string& text);
     void Relay(LobbyPlayer& player, const RelayRequest& request);
 

@@ -59,10 +59,6 @@ void ExitRoom(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket&) {
     lobby.ExitRoom(player);
 }
 
-void ObserverToSeat(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket&) {
-    lobby.ObserverToSeat(player);
-}
-
 void Chat(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket& packet) {
     const char* body = packet.body.data();
     const std::size_t room = static_cast<std::size_t>(packet.BodyLength() - ChatRequest::kHeadSize);
@@ -91,8 +87,6 @@ void AddLobbyHandlers(HandlerTable& table) {
               {"room join", JoinRoomRequest::kSize, ForPlayer<JoinRoom>});
     table.Add(PID_C2GAME_REQUEST_QUICK_JOIN, {"quick join", 0, ForPlayer<QuickJoin>});
     table.Add(PID_C2GAME_REQUEST_EXIT_ROOM, {"room exit", 0, ForPlayer<ExitRoom>});
-    table.Add(PID_C2GAME_REQUEST_OBSERVER_JOIN_GAME,
-              {"observer's seat request", 0, ForPlayer<ObserverToSeat>});
     table.Add(PID_C2GAME_REQUEST_CHAT, {"chat", ChatRequest::kHeadSize, ForPlayer<Chat>});
     table.Add(PID_C2GAME_REQUEST_RELAY, {"relay", RelayRequest::kSize, ForPlayer<Relay>});
 }

@@ -4,7 +4,6 @@
 #include <optional>
 
 #include "core/net/packet_ids.h"
-#include "core/net/table_records.h"
 #include "devserver/lobby/game_status.h"
 #include "devserver/lobby/lobby.h"
 #include "devserver/lobby/lobby_bodies.h"
@@ -35,9 +34,6 @@ std::int32_t FreeRoomNumber(const LobbyChannel& channel) {
     }
     return 0;
 }
-
-// The answer to an observer whose seat request finds no free seat.
-constexpr std::int8_t kObserverJoinRefused = -1;
 
 bool QuickJoinFits(const Room& room, std::int64_t money, std::uint8_t state) {
     return (room.status & kRoomStatusOpen) != 0 && (room.status & state) != 0 &&
@@ -188,29 +184,6 @@ void Lobby::ExitRoom(LobbyPlayer& player) {
     const Body answer = ExitRoomBody(player);
     player.session->Send(PID_GAME2C_RESPOND_EXIT_ROOM, answer.data(), answer.size());
     AfterLeave(*room);
-}
-
-void Lobby::ObserverToSeat(LobbyPlayer& player) {
-    Room* room = player.room;
-    const int from = player.place;
-    const int seat = room != nullptr && from >= kFirstObserverPlace ? room->FreeSeat() : -1;
-    const std::int8_t answer = seat < 0 ? kObserverJoinRefused : 0;
-    player.session->Send(PID_GAME2C_RESPOND_OBSERVER_JOIN_GAME, &answer, kObserverJoinAnswerSize);
-    if (seat < 0) return;
-    if (room->table) room->table->OnLeaving(*room, from);
-    room->places[seat] = std::move(room->places[from]);
-    room->places[from] = RoomPlace{};
-    player.place = seat;
-    ServerLog("connection %d: '%s' moved from place %d to seat %d of room %d",
-              player.session->Number(), LogText(player.id).c_str(), from, seat, room->Number());
-    // The mover's status says it follows the move, so the client takes it as its first.
-    std::vector<unsigned char> status = GameStatusBody(*room);
-    room->SendToAll(PID_GAME2C_PROVIDE_GAME_STATUS_HDM, status.data(), status.size(),
-                    player.session);
-    status[GameStatusLayout::kObserverJoinGame] = 1;
-    player.session->Send(PID_GAME2C_PROVIDE_GAME_STATUS_HDM, status.data(), status.size());
-    RoomChanged(*room);
-    if (room->table) room->table->OnSeated(*room, seat);
 }
 
 void Lobby::Unseat(Room& room, int place) {
