@@ -41,15 +41,13 @@ public:
     void Configure(const LobbyConfig& config);
     // Gives every room, open now or opened later, a table.
     void SetTableFactory(TableFactory make);
-    const std::string& ServerName() const { return m_serverName; }
 
-    // The player of a logged-in session, made on its first request; null before login.
+    // The player of a logged-in session, made at the login; null before it.
     LobbyPlayer* PlayerOf(Session& session);
     LobbyPlayer* FindPlayer(const Session& session);
     LobbyPlayer* FindPlayerById(std::string_view id);
     LobbyPlayer* FindPlayerByNo(std::int32_t userNo);
     LobbyChannel* FindChannel(int id);
-    const std::vector<LobbyChannel>& Channels() const { return m_channels; }
     // The player leaves their room and channel and is forgotten; their money is kept for
     // their next login.
     void OnSessionEnd(Session& session);

@@ -41,13 +41,6 @@ int Room::PlaceOf(const Session& session) const {
     return -1;
 }
 
-int Room::PlaceOfUser(std::int32_t userNo) const {
-    for (int p = 0; p < kRoomPlaces; ++p) {
-        if (!places[p].Empty() && places[p].userNo == userNo) return p;
-    }
-    return -1;
-}
-
 bool Room::HasSessions() const {
     for (const RoomPlace& place : places) {
         if (place.session != nullptr) return true;

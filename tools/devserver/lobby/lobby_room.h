@@ -111,7 +111,6 @@ public:
     // The first free observer place among the room's, or -1.
     int FreeObserverPlace() const;
     int PlaceOf(const Session& session) const;
-    int PlaceOfUser(std::int32_t userNo) const;
     bool HasSessions() const;
     // The players' sessions in place order (bots have none).
     std::vector<Session*> Sessions() const;
