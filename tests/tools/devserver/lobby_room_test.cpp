@@ -259,6 +259,15 @@ TEST_F(LobbyRooms, TheEngineIsToldOfSeatsAndLeavesAndWritesTheHand) {
                                                "leaving 0 bob"}));
 }
 
+TEST_F(LobbyRooms, AnEmptyTableFactoryLeavesTheRoomsWithoutTables) {
+    context.lobby.SetTableFactory(nullptr);
+    Session& alice = InChannel("alice", 2);
+    Take(alice);
+    Feed(alice, kQuickJoinRequest, Bytes(56, 0));
+    EXPECT_EQ(Ids(Take(alice)), std::vector<std::uint32_t>{kGameStatus});
+    EXPECT_EQ(context.lobby.RoomOf(alice)->table, nullptr);
+}
+
 TEST_F(LobbyRooms, BotsTakeSeatsWithoutASession) {
     Session& alice = Seated("alice", 1, 1);
     Session& bob = InChannel("bob", 1);
