@@ -114,6 +114,10 @@ void ProgramRunner::Terminate() {
     if (m_pid > 0) ::kill(m_pid, SIGTERM);
 }
 
+void ProgramRunner::Kill() {
+    if (m_pid > 0) ::kill(m_pid, SIGKILL);
+}
+
 bool ProgramRunner::WaitForExit(int timeoutMs) {
     auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
     while (Running()) {

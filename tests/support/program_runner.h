@@ -39,6 +39,8 @@ public:
     bool Running();
     // Sends SIGTERM.
     void Terminate();
+    // Sends SIGKILL: the program ends at once, without its own shut-down.
+    void Kill();
     // Waits for the end; false when it still runs after the time limit.
     bool WaitForExit(int timeoutMs);
     // The exit code, or 128 + the signal that ended it.
