@@ -5,64 +5,12 @@
 #include <filesystem>
 #include <string_view>
 
+#include "assets/dialog_faces.h"
 #include "assets/generator.h"
 #include "assets/writers/canvas.h"
 #include "assets/writers/image_writers.h"
 
 namespace {
-
-constexpr std::uint32_t kFeltTop = 0xFF1F5E3A;
-constexpr std::uint32_t kFeltBottom = 0xFF0E2E1C;
-constexpr std::uint32_t kGold = 0xFFD8B25A;
-constexpr std::uint32_t kGoldDark = 0xFF7A5E22;
-constexpr std::uint32_t kPaper = 0xFFF2EEE2;
-constexpr std::uint32_t kInk = 0xFF1A1A1A;
-constexpr std::uint32_t kWhite = 0xFFFFFFFF;
-constexpr std::uint32_t kBlack = 0xFF000000;
-// The three faces of a button: normal, mouse over, pressed.
-constexpr std::uint32_t kFaces[3][2] = {
-    {0xFF3C7A54, 0xFF1E4A30}, {0xFF58A070, 0xFF2C6440}, {0xFF1E4A30, 0xFF3C7A54}};
-constexpr int kNormal = 0;
-constexpr int kOver = 1;
-constexpr int kDown = 2;
-
-// A title strip across the top 34 pixels, the band a pop-up is dragged by.
-void TitledPanel(AssetCanvas& c, std::string_view title) {
-    c.gradient({0, 0, c.width(), c.height()}, kFeltTop, kFeltBottom);
-    c.gradient({0, 0, c.width(), 34}, 0xFF2E2A20, 0xFF14120C);
-    c.line(0, 33, c.width() - 1, 33, kGoldDark);
-    c.frameRect({0, 0, c.width(), c.height()}, kGold, 2);
-    c.label(title, 14, 9, kGold, 14, true);
-}
-
-// A bevelled button face with its label centred; the pressed face is shifted by a pixel.
-AssetCanvas Button(int width, int height, std::string_view text, int face, int textHeight = 12) {
-    AssetCanvas c(width, height);
-    c.gradient({0, 0, width, height}, kFaces[face][0], kFaces[face][1]);
-    c.frameRect({0, 0, width, height}, face == kOver ? kWhite : kGold);
-    const int shift = face == kDown ? 1 : 0;
-    c.centredLabel(text, {shift, shift, width + shift, height + shift}, kWhite, textHeight, true);
-    return c;
-}
-
-// A small square close button with a cross.
-AssetCanvas CloseButton(int size, int face) {
-    AssetCanvas c(size, size);
-    c.gradient({0, 0, size, size}, kFaces[face][0], kFaces[face][1]);
-    c.frameRect({0, 0, size, size}, kGold);
-    const int m = size / 4 + (face == kDown ? 1 : 0);
-    for (int d = 0; d < 2; ++d) {
-        c.line(m + d, m, size - 1 - m + d - 1, size - 1 - m, kWhite);
-        c.line(m + d, size - 1 - m, size - 1 - m + d - 1, m, kWhite);
-    }
-    return c;
-}
-
-// A black field with a gold frame, where an edit box sits.
-void Field(AssetCanvas& c, const plat::Rect& edit) {
-    c.fillRect({edit.left - 3, edit.top - 3, edit.right + 3, edit.bottom + 3}, kBlack);
-    c.frameRect({edit.left - 4, edit.top - 4, edit.right + 4, edit.bottom + 4}, kGoldDark);
-}
 
 // An arrow button of the skinned scroll bar, 22 x 25, pointing up.
 AssetCanvas ScrollArrow(int face) {

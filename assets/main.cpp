@@ -1,9 +1,11 @@
 // corvantile-assets PROGRAM_DIR: writes the default data tree the programs load.
+// corvantile-assets --installer-art FILE: writes the installer's pictures as a C++ source.
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
 
 #include "assets/generator.h"
+#include "assets/installer_art.h"
 
 std::vector<AssetGenerator>& AssetGenerators() {
     static std::vector<AssetGenerator> generators;
@@ -11,8 +13,11 @@ std::vector<AssetGenerator>& AssetGenerators() {
 }
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::strcmp(argv[1], "--installer-art") == 0) {
+        return WriteInstallerArtSource(argv[2]) ? 0 : 1;
+    }
     if (argc != 2) {
-        std::fprintf(stderr, "usage: corvantile-assets PROGRAM_DIR\n");
+        std::fprintf(stderr, "usage: corvantile-assets PROGRAM_DIR | --installer-art FILE\n");
         return 2;
     }
     const std::filesystem::path out = argv[1];

@@ -2,7 +2,9 @@
 #include <cstdint>
 
 #include "platform/painter.h"
+#include "platform/rect.h"
 #include "platform/ui_window.h"
+#include "skin/skin_button.h"
 
 // The installer's pictures are compiled into the program (the build draws them with
 // corvantile-assets), so that it runs from any folder before anything is installed. Ids:
@@ -38,3 +40,9 @@ plat::Bitmap LoadInstallerBitmap(int id);
 
 // Gives a top-level window the program's icon (IDI_INSTALLER); false when it cannot be set.
 bool SetInstallerIcon(plat::Window& topLevel);
+
+// Creates a skinned button of an installer dialog at its normal picture's size, with its
+// pictures; like every installer button it leaves the cursor alone. False when the button
+// could not be created.
+bool CreateInstallerButton(CSkinButton& button, plat::Window& parent, int controlId, plat::Point at,
+                           int normal, int over, int down);

@@ -13,16 +13,6 @@
 namespace plat {
 namespace {
 
-bool headless() {
-    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver()
-                                                          : std::getenv("SDL_VIDEODRIVER");
-    if (driver != nullptr &&
-        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
-        return true;
-    }
-    return std::getenv("DISPLAY") == nullptr && std::getenv("WAYLAND_DISPLAY") == nullptr;
-}
-
 MessageBoxHandler& handler() {
     static MessageBoxHandler h;
     return h;
@@ -59,8 +49,18 @@ bool showOnDesktop(const std::string& text, const std::string& caption, MessageB
 
 }  // namespace
 
+bool hasDesktop() {
+    const char* driver = SDL_WasInit(SDL_INIT_VIDEO) != 0 ? SDL_GetCurrentVideoDriver()
+                                                          : std::getenv("SDL_VIDEODRIVER");
+    if (driver != nullptr &&
+        (std::strcmp(driver, "dummy") == 0 || std::strcmp(driver, "offscreen") == 0)) {
+        return false;
+    }
+    return std::getenv("DISPLAY") != nullptr || std::getenv("WAYLAND_DISPLAY") != nullptr;
+}
+
 bool dialogsCanBeAnswered() {
-    return !headless() || testDriverEnabled();
+    return hasDesktop() || testDriverEnabled();
 }
 
 void setMessageBoxHandler(MessageBoxHandler h) {
@@ -89,7 +89,7 @@ int showMessageBox(std::string_view cp949Text, std::string_view cp949Caption,
     std::string text = cp949ToUtf8(cp949Text);
     std::string caption = cp949ToUtf8(cp949Caption);
     int answer = answerWithoutDisplay(buttons);
-    if (!headless() && showOnDesktop(text, caption, buttons, answer)) return answer;
+    if (hasDesktop() && showOnDesktop(text, caption, buttons, answer)) return answer;
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
     if (const std::optional<int> chosen = takeTestDriverAnswer()) return *chosen;

@@ -17,6 +17,10 @@ enum class MessageBoxButtons { Ok, YesNo };
 int showMessageBox(std::string_view cp949Text, std::string_view cp949Caption = "Corvantile",
                    MessageBoxButtons buttons = MessageBoxButtons::Ok);
 
+// Whether there is a desktop to show windows on: a display is named and SDL does not draw
+// into its dummy or offscreen driver.
+bool hasDesktop();
+
 // Whether a dialog shown now can be answered by anybody: there is a desktop to show it on, or
 // a test drives the program. Otherwise a message must not wait for an answer.
 bool dialogsCanBeAnswered();

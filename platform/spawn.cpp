@@ -1,10 +1,13 @@
 #include "platform/spawn.h"
 
+#include <fcntl.h>
 #include <pthread.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
@@ -49,6 +52,9 @@ public:
     SpawnSetup(const SpawnSetup&) = delete;
     SpawnSetup& operator=(const SpawnSetup&) = delete;
 
+    // Must come before prepare, which closes every other descriptor.
+    int captureOutput(int fd) { return posix_spawn_file_actions_adddup2(&m_actions, fd, 1); }
+
     int prepare(const std::filesystem::path& workingFolder) {
         sigset_t none;
         sigset_t all;
@@ -74,10 +80,10 @@ private:
     posix_spawnattr_t m_attr;
 };
 
-}  // namespace
-
-bool spawnProgram(const std::string& program, const std::vector<std::string>& arguments,
-                  const std::filesystem::path& workingFolder) {
+// Starts the program with its argument vector; with an output descriptor, that becomes its
+// standard output. False (traced) when it cannot start.
+bool startProcess(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workingFolder, int outputFd, pid_t& pid) {
     if (program.empty()) return false;
     std::vector<char*> argv;
     argv.reserve(arguments.size() + 2);
@@ -87,8 +93,8 @@ bool spawnProgram(const std::string& program, const std::vector<std::string>& ar
     argv.push_back(nullptr);
 
     SpawnSetup setup;
-    int error = setup.prepare(workingFolder);
-    pid_t pid = -1;
+    int error = outputFd >= 0 ? setup.captureOutput(outputFd) : 0;
+    if (error == 0) error = setup.prepare(workingFolder);
     // posix_spawnp takes a name with a slash as a path, and looks a bare name up on PATH.
     if (error == 0) {
         error = posix_spawnp(&pid, program.c_str(), setup.actions(), setup.attributes(),
@@ -98,8 +104,47 @@ bool spawnProgram(const std::string& program, const std::vector<std::string>& ar
         trace("spawn: cannot start %s: %s", program.c_str(), std::strerror(error));
         return false;
     }
+    return true;
+}
+
+}  // namespace
+
+bool spawnProgram(const std::string& program, const std::vector<std::string>& arguments,
+                  const std::filesystem::path& workingFolder) {
+    pid_t pid = -1;
+    if (!startProcess(program, arguments, workingFolder, -1, pid)) return false;
     reapWhenDone(pid);
     return true;
+}
+
+std::optional<std::string> runProgramForOutput(const std::string& program,
+                                               const std::vector<std::string>& arguments,
+                                               std::size_t maxBytes) {
+    int output[2];
+    if (::pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
+    pid_t pid = -1;
+    const bool started = startProcess(program, arguments, {}, output[1], pid);
+    ::close(output[1]);
+    std::string text;
+    if (started) {
+        char block[4096];
+        for (;;) {
+            const ssize_t count = ::read(output[0], block, sizeof block);
+            if (count < 0 && errno == EINTR) continue;
+            if (count <= 0) break;
+            // What is beyond the bound is read and dropped, so the program is not stopped.
+            text.append(block, std::min(static_cast<std::size_t>(count),
+                                        maxBytes - std::min(maxBytes, text.size())));
+        }
+    }
+    ::close(output[0]);
+    if (!started) return std::nullopt;
+    int status = 0;
+    while (::waitpid(pid, &status, 0) < 0) {
+        if (errno != EINTR) return std::nullopt;
+    }
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+    return text;
 }
 
 }  // namespace plat

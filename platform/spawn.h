@@ -1,5 +1,7 @@
 #pragma once
+#include <cstddef>
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -13,5 +15,13 @@ namespace plat {
 // open. True when the program started.
 bool spawnProgram(const std::string& program, const std::vector<std::string>& arguments,
                   const std::filesystem::path& workingFolder = {});
+
+// Runs a program to its end, the same way (argument vector, no shell, nothing inherited but
+// the standard descriptors), and returns what it wrote to standard output, at most maxBytes
+// of it. Nothing when it could not start or ended other than with status 0. The calling
+// thread waits for it.
+std::optional<std::string> runProgramForOutput(const std::string& program,
+                                               const std::vector<std::string>& arguments,
+                                               std::size_t maxBytes = 64 * 1024);
 
 }  // namespace plat

@@ -64,4 +64,19 @@ TEST(SpawnProgram, AMissingProgramOrFolderIsNotStarted) {
     EXPECT_EQ(waitForChildrenToGo().zombies, 0);
 }
 
+TEST(RunProgramForOutput, ReturnsWhatTheProgramPrintedWhenItSucceeds) {
+    EXPECT_EQ(plat::runProgramForOutput("printf", {"%s\n", "a 'b' $(c)"}), "a 'b' $(c)\n");
+    // Beyond the bound the output is read and dropped: the program still ends well.
+    EXPECT_EQ(plat::runProgramForOutput("head", {"-c", "100000", "/dev/zero"}, 10),
+              std::string(10, '\0'));
+    EXPECT_EQ(waitForChildrenToGo().total, 0);
+}
+
+TEST(RunProgramForOutput, AFailedOrMissingProgramGivesNothing) {
+    EXPECT_EQ(plat::runProgramForOutput("false", {}), std::nullopt);
+    EXPECT_EQ(plat::runProgramForOutput("/nonexistent/program", {}), std::nullopt);
+    EXPECT_EQ(plat::runProgramForOutput("", {}), std::nullopt);
+    EXPECT_EQ(waitForChildrenToGo().total, 0);
+}
+
 }  // namespace
