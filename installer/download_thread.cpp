@@ -150,6 +150,10 @@ private:
     std::string m_strError;
 };
 
+std::string ListDownloadFolder(const CPatchEntry& entry, std::string_view baseDir) {
+    return entry.subfolder.empty() ? "" : JoinPath(baseDir, EntryFolder(entry));
+}
+
 CDownloadThread::CDownloadThread() {
     std::error_code error;
     m_strSaveDir = std::filesystem::current_path(error);
@@ -225,9 +229,7 @@ void CDownloadThread::DownloadList() {
     PostStatus("Connect...\n");
     for (const CPatchEntry& entry : *m_pPatchList) {
         if (!entry.needsDownload) continue;
-        // Below the version's folder once a folder line has been read.
-        const std::string folder =
-            entry.subfolder.empty() ? "" : JoinPath(m_strBaseDir, EntryFolder(entry));
+        const std::string folder = ListDownloadFolder(entry, m_strBaseDir);
         const std::string remotePath = JoinPath(folder, entry.remoteName);
         const auto localPath = JoinInside(m_strSaveDir, JoinPath(folder, entry.localName));
         // The server version names one folder of its own.

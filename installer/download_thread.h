@@ -2,6 +2,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "installer/patch_list.h"
@@ -11,6 +12,11 @@
 
 // The version file is read as at most 260 bytes: anything much longer is no version file.
 constexpr std::int64_t kMaxVersionFileBytes = 4096;
+
+// The folder, below the save folder, that the list download saves an entry in and requests it
+// from: the base folder joined with the entry's folder once a folder line has been read, else
+// none.
+std::string ListDownloadFolder(const CPatchEntry& entry, std::string_view baseDir);
 
 // The installer's HTTP download worker: fetches one file, or every patch-list entry that needs
 // it, from the patch server below "/Holdem/Patch/" and reports status texts, progress and one

@@ -11,6 +11,7 @@
 #include "platform/dialog.h"
 #include "platform/painter.h"
 #include "platform/progress_bar.h"
+#include "platform/raster_font.h"
 #include "skin/skin_button.h"
 
 // The modal dialog that does the install once the patcher has decided what to fetch. A full
@@ -65,18 +66,19 @@ private:
     void OnStatusText(plat::LParam ticket);
     void OnProgress(plat::LParam lParam);
     void OnUnzipEntry(plat::LParam ticket);
-    void OnUnzipInstalling();
     void OnDownloadDone(plat::WParam worker, plat::LParam lParam);
-    void OnNextStep(plat::LParam nextStep);
+    void OnNextStep(plat::WParam worker, plat::LParam nextStep);
     // Places the downloaded entries from where placement stopped; false when an unzip has
-    // started and placement goes on when it is done.
+    // started, after which placement goes on.
     bool InstallFiles();
+    void PlaceEntry(const CPatchEntry& entry, const std::filesystem::path& source);
     void StartUnzip(std::size_t entry);
     void StopWorkers();
     void Finish(int result);
-    void SetLine(std::string& line, std::string text, const plat::Rect& rect);
+    void SetLine(std::string& line, std::string text);
 
-    // Where downloads of an entry lie: startFolder / version folder / entry folder.
+    // Where the download of an entry was saved: the folders of its request below the start
+    // folder.
     std::filesystem::path DownloadFolder(const CPatchEntry& entry) const;
 
     int m_nMode;
@@ -88,6 +90,7 @@ private:
 
     plat::ProgressBar m_Progress;
     plat::Bitmap m_bmpBack;
+    std::unique_ptr<plat::RasterFont> m_pFont;
     CSkinButton m_btnCancel;
     int m_nResult = RESULT_RUNNING;
     int m_nStep = 0;
