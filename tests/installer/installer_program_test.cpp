@@ -1,6 +1,7 @@
 // The real CorvantileInstaller, headless and driven through the test driver, against a real
 // HTTP server process on 127.0.0.1 that serves a patch-server tree and records every request.
 #include <gtest/gtest.h>
+#include <signal.h>
 
 #include <algorithm>
 #include <map>
@@ -17,8 +18,10 @@
 #include "platform/dialog_results.h"
 #include "platform/settings.h"
 #include "program_runner.h"
+#include "scripted_peer.h"
 #include "temp_folder.h"
 #include "test_files.h"
+#include "zip_writer.h"
 
 namespace {
 
@@ -403,6 +406,83 @@ TEST_F(InstallerProgram, FoldersOfAnyLengthWork) {
     EXPECT_EQ(Requested().size(), 2u);
     ExpectStartedProgram();
     ExpectStartFolderClean();
+}
+
+TEST_F(InstallerProgram, APackageEntryThatLeavesTheFolderWritesNothingOutside) {
+    Serve(kOldVersion);
+    // The tree lies below "Corvantile/Corvantile/"; this entry climbs out of the start folder.
+    const auto package = Patch() / kOldVersion / "Corvantile.ful";
+    ASSERT_TRUE(WriteZip(package, {{"Corvantile/Corvantile/readme.txt", "readme"},
+                                   {"Corvantile/Corvantile/../../../../evil.txt", "evil"}}));
+    const auto list = Patch() / kOldVersion / "PatchList.ini";
+    std::string text = ReadTestFile(list);
+    text.replace(0, text.find('\n'),
+                 "@ Corvantile.pkg," + std::to_string(std::filesystem::file_size(package)) +
+                     ",2026-12-01-10-00");
+    WriteTestFile(list, text);
+    ASSERT_TRUE(Start());
+    ChooseFolder();
+    EXPECT_EQ(Driver().WaitFor("close 133", kWaitMs), "close 133 3");
+    EXPECT_EQ(Finish(), 1);
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(m_folder.path())) {
+        EXPECT_NE(entry.path().filename(), "evil.txt") << entry.path();
+    }
+    EXPECT_FALSE(std::filesystem::exists(m_install / "readme.txt"));
+    ExpectNothingSavedOrStarted();
+    ExpectStartFolderClean();
+}
+
+// The processes running a program file, by their /proc entries.
+std::vector<int> ProcessesOf(const std::filesystem::path& program) {
+    std::vector<int> pids;
+    for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+        std::error_code error;
+        const auto exe = std::filesystem::read_symlink(entry.path() / "exe", error);
+        if (!error && exe == program) pids.push_back(std::stoi(entry.path().filename().string()));
+    }
+    return pids;
+}
+
+TEST_F(InstallerProgram, TheInstalledClientStartsInTheInstallFolderAndAsksItsFirstServer) {
+    ScriptedPeer firstServer;
+    // The build's client with its data tree is the package.
+    m_source = m_folder.path() / "client";
+    std::filesystem::create_directories(m_source);
+    for (const auto& entry : std::filesystem::directory_iterator(CORVANTILE_PROGRAM_DIR)) {
+        if (entry.is_directory() || entry.path().filename() == "Corvantile") {
+            std::filesystem::copy(entry.path(), m_source / entry.path().filename(),
+                                  std::filesystem::copy_options::recursive);
+        }
+    }
+    ASSERT_TRUE(
+        WritePatchServerTree(m_source, Patch(), {kOldVersion, "Corvantile.pkg", {}, "Corvantile"}));
+    m_settings = {{"FirstServerAddress", "127.0.0.1"},
+                  {"FirstServerPort", std::to_string(firstServer.port())}};
+    // The client finds its data tree beside itself, not in the build.
+    Runner().SetEnvironment("CORVANTILE_PROGRAM_DIR", "");
+    ASSERT_TRUE(Start());
+    ChooseFolder();
+    EXPECT_EQ(Driver().WaitFor("close 102", kWaitMs), "close 102 1");
+
+    ASSERT_TRUE(firstServer.WaitForPackets(1, kWaitMs));
+    // The server address request.
+    const Bytes request{0x14, 0, 0, 0, 0x45, 0x54, 0x89, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0};
+    EXPECT_EQ(firstServer.RawBytes(0), request);
+    const std::vector<int> clients = ProcessesOf(m_install / "Corvantile");
+    EXPECT_EQ(clients.size(), 1u);
+    for (const int pid : clients) {
+        // It works in its program folder, where its data tree was placed.
+        EXPECT_EQ(std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/cwd"),
+                  std::filesystem::canonical(m_install));
+        kill(pid, SIGTERM);
+    }
+    for (int waited = 0; waited < kWaitMs && !ProcessesOf(m_install / "Corvantile").empty();
+         waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Finish(), 0) << Runner().Stderr();
+    ExpectInstalled();
+    ExpectVersionSaved(kOldVersion);
 }
 
 // A first install whose package arrives a byte every 10 ms, with the question answered.
