@@ -57,12 +57,13 @@ bool ProgramRunner::Start(const std::vector<std::string>& arguments) {
         if (m_environment.count(entry.substr(0, entry.find('='))) != 0) entry.clear();
         if (!entry.empty()) env.push_back(entry);
     }
-    env.push_back("XDG_CONFIG_HOME=" + m_configHome.string());
-    env.push_back("XDG_RUNTIME_DIR=" + m_runtimeDir.string());
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("ALSOFT_DRIVERS=null");
-    for (const auto& [name, value] : m_environment) env.push_back(name + "=" + value);
+    std::map<std::string, std::string> own = {{"XDG_CONFIG_HOME", m_configHome.string()},
+                                              {"XDG_RUNTIME_DIR", m_runtimeDir.string()},
+                                              {"SDL_VIDEODRIVER", "dummy"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"ALSOFT_DRIVERS", "null"}};
+    for (const auto& [name, value] : m_environment) own[name] = value;
+    for (const auto& [name, value] : own) env.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
