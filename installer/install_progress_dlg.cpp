@@ -105,6 +105,8 @@ private:
         int next = kStepPlace;
         if (m_Job.fullInstall) {
             if (unpacked) plat::postMessage(m_hDialog, WM_UNZIP_INSTALLING, 0, 0);
+            std::error_code error;
+            if (unpacked) std::filesystem::create_directories(m_Job.target, error);
             next = unpacked && MoveFolderTree(m_Job.tree, m_Job.target) ? kStepDone : kStepFailed;
         }
         extractor.Close();
@@ -177,10 +179,11 @@ void CInstallProgressDlg::StartDownload() {
     worker->m_nRetryDelay = kRetryDelaySeconds;
     worker->m_nTimeout = kTimeoutMs;
     worker->m_strSaveDir = m_szStartDir;
-    bool ready = true;
+    // The version names the one folder below the start folder that downloads go to.
+    bool ready = IsSafePathComponent(m_strServerVer);
     if (m_nMode == MODE_FULL_INSTALL) {
         m_nStep = kStepUnzipPackage;
-        if (m_Entries.empty()) {
+        if (m_Entries.empty() || m_Entries.front().type != 'f') {
             ready = false;
         } else {
             const CPatchEntry& package = m_Entries.front();
@@ -337,8 +340,8 @@ void CInstallProgressDlg::StartUnzip(std::size_t entry) {
     auto worker = std::make_unique<UnzipWorker>(handle(), std::move(job));
     if (!worker->Start()) {
         // As if the unpacking had failed.
-        plat::postMessage(handle(), WM_NEXT_STEP, 0, 0);
         m_nStep = worker->FailedStep();
+        plat::postMessage(handle(), WM_NEXT_STEP, 0, 0);
         return;
     }
     worker->Go();

@@ -55,6 +55,8 @@ public:
 
 protected:
     bool onInitDialog() override;
+    // Enter does not end the install: only its steps and the abort question do.
+    void onOK() override {}
     void onCancel() override;
     void onPaint(plat::Painter& painter) override;
     void onDestroy() override;

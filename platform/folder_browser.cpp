@@ -1,7 +1,5 @@
 #include "platform/folder_browser.h"
 
-#include <string>
-
 #include "platform/message_box.h"
 #include "platform/spawn.h"
 #include "platform/trace.h"
@@ -10,9 +8,13 @@ namespace plat {
 
 std::optional<std::filesystem::path> browseForFolder() {
     if (!hasDesktop()) return std::nullopt;
+    return runFolderBrowser("zenity");
+}
+
+std::optional<std::filesystem::path> runFolderBrowser(const std::string& program) {
     std::optional<std::string> chosen =
-        runProgramForOutput("zenity", {"--file-selection", "--directory"});
-    // zenity ends with 1 when cancelled; what it prints ends with a line feed.
+        runProgramForOutput(program, {"--file-selection", "--directory"});
+    // Cancelled, the browser ends with status 1; its answer ends with a line feed.
     if (!chosen) return std::nullopt;
     while (!chosen->empty() && (chosen->back() == '\n' || chosen->back() == '\r')) {
         chosen->pop_back();

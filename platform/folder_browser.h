@@ -1,6 +1,7 @@
 #pragma once
 #include <filesystem>
 #include <optional>
+#include <string>
 
 namespace plat {
 
@@ -9,5 +10,9 @@ namespace plat {
 // cancelled, when there is no desktop, or when it cannot run. The calling thread waits for
 // the answer.
 std::optional<std::filesystem::path> browseForFolder();
+
+// The same with the browser program named (tests give one of their own), whether or not
+// there is a desktop.
+std::optional<std::filesystem::path> runFolderBrowser(const std::string& program);
 
 }  // namespace plat

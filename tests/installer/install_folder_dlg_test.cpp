@@ -106,6 +106,12 @@ TEST_F(InstallFolderDlgTest, ATypedRelativePathIsCreatedWithItsParentsAsAnAbsolu
     EXPECT_EQ(dialog.GetInstallPath(), (m_folder.path() / "a/b/c").string());
 }
 
+TEST_F(InstallFolderDlgTest, EnterSetsUpTheFolderAsTheButtonDoes) {
+    CInstallFolderDlg dialog(nullptr, "by/enter");
+    EXPECT_EQ(Run(dialog, {[] { dialog_test::pressKey(plat::VK_RETURN); }}), plat::IDOK);
+    EXPECT_TRUE(fs::is_directory(m_folder.path() / "by/enter"));
+}
+
 TEST_F(InstallFolderDlgTest, TheDefaultWhoseParentsAreMissingIsCreated) {
     const fs::path data = m_folder.path() / "data home";
     setenv("XDG_DATA_HOME", data.c_str(), 1);

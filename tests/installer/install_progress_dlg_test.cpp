@@ -10,6 +10,8 @@
 
 #include "dialog_fixture.h"
 #include "http_test_server.h"
+#include "installer/installer_art.h"
+#include "installer/installer_messages.h"
 #include "platform/message_box.h"
 #include "temp_folder.h"
 #include "test_files.h"
@@ -170,6 +172,8 @@ TEST_F(InstallProgressDlgTest, AFullInstallUnpacksThePackageAndMovesItsTreeIn) {
                                    {"Corvantile/Corvantile/Replay/", ""}}));
     const CPatchList list = List("@ Corvantile.zip," + std::to_string(fs::file_size(package)) +
                                  ",2026-07-15-10-30,f\n");
+    // The folder that is to hold the install does not exist yet.
+    fs::remove(m_install);
 
     auto dialog = Dialog(CInstallProgressDlg::MODE_FULL_INSTALL, list);
     EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_DONE);
@@ -179,6 +183,32 @@ TEST_F(InstallProgressDlgTest, AFullInstallUnpacksThePackageAndMovesItsTreeIn) {
     EXPECT_TRUE(fs::is_directory(m_install / "Replay"));
     EXPECT_FALSE(fs::exists(m_start / kVersion / "Corvantile" / "Corvantile"));
     EXPECT_EQ(dialog->GetUnzipText(), "Install....");
+}
+
+TEST_F(InstallProgressDlgTest, DrawsItsPictureWithTheBarAndTheCancelButtonInTheirPlaces) {
+    // A version that is no folder name: nothing is fetched while the picture is looked at.
+    PatchServer server{"http", "127.0.0.1", m_server.port()};
+    CInstallProgressDlg dialog(nullptr, CInstallProgressDlg::MODE_PATCH, {}, "..", server,
+                               m_install, m_start);
+    ASSERT_TRUE(dialog.createModeless());
+    plat::sendMessage(dialog.handle(), WM_DOWNLOAD_PROGRESS, 0, (1 << 16) | 50);
+    dialog.update();
+    const plat::Surface& picture = dialog.picture();
+    ASSERT_EQ(picture.width(), 390);
+    ASSERT_EQ(picture.height(), 157);
+    const plat::Bitmap back = LoadInstallerBitmap(IDB_PROGRESS_BACK);
+    const plat::Bitmap cancel = LoadInstallerBitmap(IDB_CANCEL_NORMAL);
+    const auto shown = [&](int x, int y) { return picture.pixel(x, y) & 0xFFFFFF; };
+    EXPECT_EQ(shown(5, 140), back.surface().pixel(5, 140) & 0xFFFFFF);
+    EXPECT_EQ(shown(365 + 9, 6 + 9), cancel.surface().pixel(9, 9) & 0xFFFFFF);
+    // Half the bar in its colour, the rest dark.
+    EXPECT_EQ(shown(30, 75), plat::colorRefToRgb(0xB45114));
+    EXPECT_EQ(shown(196, 86), plat::colorRefToRgb(0xB45114));
+    EXPECT_EQ(shown(198, 75), 0u);
+    EXPECT_EQ(shown(363, 86), 0u);
+    EXPECT_EQ(shown(364, 87), back.surface().pixel(364, 87) & 0xFFFFFF);
+    dialog.destroy();
+    dialog_test::pump();
 }
 
 TEST_F(InstallProgressDlgTest, AFailedPackageDownloadSaysSoAndFails) {
@@ -191,14 +221,39 @@ TEST_F(InstallProgressDlgTest, AFailedPackageDownloadSaysSoAndFails) {
     EXPECT_TRUE(fs::is_empty(m_install));
 }
 
-TEST_F(InstallProgressDlgTest, ADownloadThatCannotStartIsAFailedDownload) {
-    // No package to fetch: no worker is made, and the dialog does not wait for one.
-    auto dialog = Dialog(CInstallProgressDlg::MODE_FULL_INSTALL, {});
-    EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_FAILED);
+struct UnstartableCase {
+    const char* name;
+    int mode;
+    std::string list;
+    std::string version;
+};
+
+class UnstartableDownload : public InstallProgressDlgTest,
+                            public testing::WithParamInterface<UnstartableCase> {};
+
+TEST_P(UnstartableDownload, IsAFailedDownload) {
+    // No worker is made, and the dialog does not wait for one.
+    PatchServer server{"http", "127.0.0.1", m_server.port()};
+    CInstallProgressDlg dialog(nullptr, GetParam().mode, List(GetParam().list), GetParam().version,
+                               server, m_install, m_start);
+    EXPECT_EQ(dialog.doModal(), CInstallProgressDlg::RESULT_FAILED);
     ASSERT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(m_boxes[0].text, "error occurred!!");
     EXPECT_TRUE(Requested().empty());
+    EXPECT_TRUE(fs::is_empty(m_start));
 }
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnstartableDownload,
+    testing::Values(UnstartableCase{"NoPackage", CInstallProgressDlg::MODE_FULL_INSTALL, "",
+                                    kVersion},
+                    UnstartableCase{"NoPackageFirst", CInstallProgressDlg::MODE_FULL_INSTALL,
+                                    "/\nClient.exe,3,2026-07-15-10-30\n", kVersion},
+                    UnstartableCase{"VersionAbove", CInstallProgressDlg::MODE_FULL_INSTALL,
+                                    "@ Corvantile.zip,100,2026-07-15-10-30,f\n", ".."},
+                    UnstartableCase{"VersionWithFolders", CInstallProgressDlg::MODE_PATCH,
+                                    "/\nClient.exe,3,2026-07-15-10-30\n", "a/b"}),
+    [](const testing::TestParamInfo<UnstartableCase>& info) { return info.param.name; });
 
 TEST_F(InstallProgressDlgTest, YesToTheAbortQuestionStopsTheDownloadAndEndsWithTwo) {
     Serve("trickle-100.bin", std::string(2000, 't'));
@@ -233,7 +288,11 @@ TEST_P(AbortQuestionAnswer, AnythingButYesLetsTheInstallFinish) {
         Dialog(CInstallProgressDlg::MODE_PATCH, List("/\ntrickle-20.bin,6,2026-07-15-10-30\n"));
     WhenReady ready;
     ready.Run([&] { return !m_server.requests().empty(); },
-              [&] { plat::sendMessage(dialog->handle(), plat::WM_CLOSE, 0, 0); });
+              [&] {
+                  // Enter ends nothing either.
+                  dialog_test::pressKey(plat::VK_RETURN);
+                  plat::sendMessage(dialog->handle(), plat::WM_CLOSE, 0, 0);
+              });
     EXPECT_EQ(dialog->doModal(), CInstallProgressDlg::RESULT_DONE);
     EXPECT_EQ(m_boxes.size(), 1u);
     EXPECT_EQ(ReadTestFile(m_install / "trickle-20.bin"), "slowly");
