@@ -57,8 +57,9 @@ bool CPatcherDlg::onInitDialog() {
     if (error) plat::trace("the current folder is unknown: %s", error.message().c_str());
     // The install folder is taken as an absolute path once, so that no later path depends on
     // the current folder.
-    if (!m_strPatchPath.empty())
+    if (!m_strPatchPath.empty()) {
         m_strPatchPath = (m_strStartDir / m_strPatchPath).lexically_normal();
+    }
     plat::setTimer(handle(), TIMER_BLINK, kBlinkMs);
     SendNextStep(2);
     return true;
@@ -254,7 +255,7 @@ void CPatcherDlg::RunInstall(InstallMode mode) {
                                  : CInstallProgressDlg::MODE_PATCH;
     CInstallProgressDlg progress(this, progressMode, gPatchList, m_strServerVer, GetPatchServer(),
                                  m_strPatchPath, m_strStartDir);
-    if (progress.doModal() != plat::IDOK) {
+    if (progress.doModal() != CInstallProgressDlg::RESULT_DONE) {
         endDialog(plat::IDCANCEL);
         return;
     }

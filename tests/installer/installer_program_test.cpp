@@ -531,7 +531,9 @@ TEST_F(InstallerProgram, APatchKilledDuringPlacementLeavesWholeFilesAndTheNextRu
     EXPECT_EQ(Runner().ExitCode(), 128 + 9) << "killed while it placed the files";
     for (const auto& [path, bytes] : kOldFiles) {
         const std::string now = ReadTestFile(m_install / path);
-        EXPECT_TRUE(now == bytes || now == changes[path]) << path << " is neither old nor new";
+        const auto changed = changes.find(path);
+        EXPECT_TRUE(now == bytes || (changed != changes.end() && now == changed->second))
+            << path << " is neither old nor new";
     }
     EXPECT_EQ(ReadTestFile(m_install / kProgram), ReadTestFile(INSTALLER_START_RECORDER));
     EXPECT_EQ(Settings().getString("Ver", ""), kOldVersion);
