@@ -337,6 +337,25 @@ TEST_F(InstallerProgram, AClosedFolderDialogEndsWithoutAMessage) {
     ExpectStartFolderClean();
 }
 
+TEST_F(InstallerProgram, EscapeDuringTheVersionDownloadStopsItsWorkerAndLeavesNothing) {
+    Serve(kOldVersion);
+    // The version file comes a byte every 300 ms.
+    std::filesystem::rename(Patch() / "version.txt", Patch() / "trickle-300.txt");
+    std::filesystem::create_symlink("trickle-300.txt", Patch() / "version.txt");
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(Driver().WaitFor("open 102", kWaitMs));
+    for (int waited = 0; waited < kWaitMs && Requested().empty(); waited += 10) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    EXPECT_EQ(Do("key 102 0x1B"), "ok");
+    std::vector<std::string> reports;
+    EXPECT_EQ(Finish(&reports), 1);
+    EXPECT_EQ(reports, std::vector<std::string>{"close 102 2"});
+    EXPECT_EQ(Requested(), std::vector<std::string>{"version.txt"});
+    ExpectNothingSavedOrStarted();
+    ExpectStartFolderClean();
+}
+
 TEST_F(InstallerProgram, AVersionThatLeavesTheStartFolderIsInvalid) {
     Serve(kOldVersion);
     WriteTestFile(Patch() / "version.txt", "../..");
