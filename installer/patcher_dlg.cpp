@@ -34,7 +34,8 @@ constexpr int kTimeoutMs = 10000;
 
 }  // namespace
 
-CPatcherDlg::CPatcherDlg() : plat::Dialog(IDD_PATCHER, nullptr), m_FreeSpace(GetDiskFreeBytes) {
+CPatcherDlg::CPatcherDlg(plat::Settings& settings)
+    : plat::Dialog(IDD_PATCHER, nullptr), m_Settings(settings), m_FreeSpace(GetDiskFreeBytes) {
     m_bmpBack = LoadInstallerBitmap(IDB_PATCHER_BACK);
     m_bmpBlinkA = LoadInstallerBitmap(IDB_PATCHER_BLINK_A);
     m_bmpBlinkB = LoadInstallerBitmap(IDB_PATCHER_BLINK_B);
@@ -155,13 +156,12 @@ void CPatcherDlg::OnDownloadDone(plat::WParam worker, plat::LParam lParam) {
 
 void CPatcherDlg::LoadRegistry() {
     std::string patchPath;
-    ::LoadRegistry(plat::Settings::global(), m_strInstalledVer, patchPath);
+    ::LoadRegistry(m_Settings, m_strInstalledVer, patchPath);
     m_strPatchPath = patchPath;
 }
 
 void CPatcherDlg::SaveRegistry() {
-    ::SaveRegistry(plat::Settings::global(), m_strServerVer, m_strPatchPath.string(),
-                   InstallerFileName());
+    ::SaveRegistry(m_Settings, m_strServerVer, m_strPatchPath.string(), InstallerFileName());
 }
 
 bool CPatcherDlg::StartDownload(const std::string& remoteName, const std::string& localName,
@@ -169,7 +169,7 @@ bool CPatcherDlg::StartDownload(const std::string& remoteName, const std::string
     // The worker before has ended (its WM_DOWNLOAD_DONE led here).
     m_pDownload.reset();
     auto worker = std::make_unique<CDownloadThread>();
-    const PatchServer server = GetPatchServer();
+    const PatchServer server = GetPatchServer(m_Settings);
     worker->m_strScheme = server.scheme;
     worker->m_strHost = server.host;
     worker->m_nPort = server.port;
@@ -209,7 +209,7 @@ bool CPatcherDlg::ReadVersionFile() {
 
 void CPatcherDlg::ChooseInstallFolder() {
     if (m_strInstalledVer.empty()) {
-        CInstallFolderDlg folder(this);
+        CInstallFolderDlg folder(this, DefaultInstallPath(m_Settings));
         if (folder.doModal() != plat::IDOK) {
             endDialog(plat::IDCANCEL);
             return;
@@ -253,8 +253,8 @@ void CPatcherDlg::RunInstall(InstallMode mode) {
     const int progressMode = mode == InstallMode::kFirstInstall
                                  ? CInstallProgressDlg::MODE_FULL_INSTALL
                                  : CInstallProgressDlg::MODE_PATCH;
-    CInstallProgressDlg progress(this, progressMode, gPatchList, m_strServerVer, GetPatchServer(),
-                                 m_strPatchPath, m_strStartDir);
+    CInstallProgressDlg progress(this, progressMode, gPatchList, m_strServerVer,
+                                 GetPatchServer(m_Settings), m_strPatchPath, m_strStartDir);
     if (progress.doModal() != CInstallProgressDlg::RESULT_DONE) {
         endDialog(plat::IDCANCEL);
         return;

@@ -10,6 +10,7 @@
 #include "installer/list_check.h"
 #include "platform/dialog.h"
 #include "platform/painter.h"
+#include "platform/settings.h"
 
 // The patcher: a small caption-less picture with a blinking strip at the top left of the
 // desktop. All its work is a step machine driven by WM_NEXT_STEP, which is sent, not posted,
@@ -25,7 +26,8 @@ class CPatcherDlg : public plat::Dialog {
 public:
     static constexpr int IDD_PATCHER = 102;
 
-    CPatcherDlg();
+    // settings: where the installed version is kept and the patch server is named.
+    explicit CPatcherDlg(plat::Settings& settings = plat::Settings::global());
     ~CPatcherDlg() override;
 
     // After IDOK: the program the list flags to start, if any.
@@ -61,6 +63,7 @@ private:
     void Fail(const char* text);
     void SendNextStep(int step);
 
+    plat::Settings& m_Settings;
     std::optional<FlaggedProgram> m_StartProgram;  // the command line and its working folder
     std::filesystem::path m_strStartDir;
     plat::Bitmap m_bmpBack;
