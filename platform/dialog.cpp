@@ -176,6 +176,13 @@ void Dialog::place() {
         }
         at = Point{around.left + (around.width() - width) / 2,
                    around.top + (around.height() - height) / 2};
+        // A window of its own centred on a small owner near the desktop's edge stays on the
+        // desktop, so that its buttons can be reached.
+        SDL_DisplayMode mode;
+        if (m_host == nullptr && SDL_GetDesktopDisplayMode(0, &mode) == 0) {
+            at.x = std::max(0, std::min(at.x, mode.w - width));
+            at.y = std::max(0, std::min(at.y, mode.h - height));
+        }
     }
     setRect(Rect{at.x, at.y, at.x + width, at.y + height});
 }

@@ -4,7 +4,6 @@
 
 #include <chrono>
 #include <cstdio>
-#include <mutex>
 
 #include "platform/event.h"
 
@@ -88,10 +87,13 @@ bool IsConnectionFailure(CURLcode code, CURL* curl) {
 
 }  // namespace
 
+bool startHttp() {
+    static const bool started = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
+    return started;
+}
+
 HttpClient::HttpClient() {
-    static std::once_flag initialised;
-    std::call_once(initialised, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-    m_curl = curl_easy_init();
+    m_curl = startHttp() ? curl_easy_init() : nullptr;
 }
 
 HttpClient::~HttpClient() {

@@ -45,6 +45,10 @@ struct HttpResult {
     std::string message;
 };
 
+// Starts the HTTP layer for the whole program; false when it cannot run. Clients start it
+// themselves too, so calling it only tells whether it could.
+bool startHttp();
+
 // An HTTP/1.1 GET client that keeps its connection open between requests to the same server.
 // One thread at a time uses an instance.
 class HttpClient {

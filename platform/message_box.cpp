@@ -92,6 +92,7 @@ int showMessageBox(std::string_view cp949Text, std::string_view cp949Caption,
     if (hasDesktop() && showOnDesktop(text, caption, buttons, answer)) return answer;
     std::fprintf(stderr, "%s\n", text.c_str());
     std::fflush(stderr);
+    if (const std::optional<int> chosen = takeTestDriverAnswer()) return *chosen;
     return answerWithoutDisplay(buttons);
 }
 

@@ -30,13 +30,19 @@ std::filesystem::path matchComponent(const std::filesystem::path& folder,
 
 }  // namespace
 
+std::filesystem::path programFile() {
+    std::error_code ec;
+    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
+    return ec ? std::filesystem::path() : exe;
+}
+
 std::filesystem::path programFolder() {
     if (const char* dir = std::getenv("CORVANTILE_PROGRAM_DIR"); dir != nullptr && dir[0] != '\0') {
         return dir;
     }
+    const std::filesystem::path exe = programFile();
     std::error_code ec;
-    std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec);
-    return ec ? std::filesystem::current_path(ec) : exe.parent_path();
+    return exe.empty() ? std::filesystem::current_path(ec) : exe.parent_path();
 }
 
 std::filesystem::path resolvePath(std::string_view systemPath, const std::filesystem::path& base) {

@@ -8,6 +8,9 @@ namespace plat {
 // CORVANTILE_PROGRAM_DIR overrides it, so tests can run code against a data tree of their own.
 std::filesystem::path programFolder();
 
+// The running program's own file; empty when the system cannot say.
+std::filesystem::path programFile();
+
 // Turns a path of the system's code (backslashes, any letter case, relative to `base` unless
 // absolute) into the path of an existing file where one matches: each component is taken as
 // it stands when it exists and otherwise matched ignoring ASCII letter case. Components that

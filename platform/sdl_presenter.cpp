@@ -54,7 +54,14 @@ std::unique_ptr<Presenter> createSdlPresenter(SDL_Window* window, int width, int
     if (window == nullptr) return nullptr;
     SDL_Renderer* renderer = SDL_GetRenderer(window);
     const bool ownsRenderer = renderer == nullptr;
-    if (ownsRenderer) renderer = SDL_CreateRenderer(window, -1, 0);
+    if (ownsRenderer) {
+        // Making a renderer may make the X window anew where the window was first created:
+        // it keeps the place it has been given since.
+        int x = 0, y = 0;
+        SDL_GetWindowPosition(window, &x, &y);
+        renderer = SDL_CreateRenderer(window, -1, 0);
+        SDL_SetWindowPosition(window, x, y);
+    }
     if (renderer == nullptr) {
         trace("display: no renderer for the window: %s", SDL_GetError());
         return nullptr;

@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <utility>
 
 #include "platform/bmp_file.h"
 #include "platform/dialog.h"
@@ -30,6 +31,7 @@ struct Driver {
     std::string path;
     std::string input;
     MessageSourceId source = 0;
+    std::optional<int> answer;  // of the next message box
 };
 
 Driver& driver() {
@@ -120,8 +122,19 @@ std::string pressKey(Dialog& dialog, std::string_view arguments) {
     return "ok";
 }
 
+std::string chooseAnswer(std::string_view arguments) {
+    int answer = 0;
+    if (!parseInt(nextWord(arguments), answer) ||
+        (answer != IDOK && answer != IDCANCEL && answer != IDYES && answer != IDNO)) {
+        return "error bad answer";
+    }
+    driver().answer = answer;
+    return "ok";
+}
+
 std::string execute(std::string_view line) {
     const std::string_view command = nextWord(line);
+    if (command == "answer") return chooseAnswer(line);
     int templateId = 0;
     if (!parseInt(nextWord(line), templateId)) return "error bad template id";
     Dialog* dialog = Dialog::findOpen(templateId);
@@ -215,6 +228,10 @@ void testDriverReport(std::string_view utf8Line) {
 
 void testDriverReportBox(std::string_view cp949Text) {
     testDriverReport(driverLine(cp949ToUtf8(cp949Text)));
+}
+
+std::optional<int> takeTestDriverAnswer() {
+    return std::exchange(driver().answer, std::nullopt);
 }
 
 }  // namespace plat

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string_view>
 
 namespace plat {
@@ -12,6 +13,8 @@ namespace plat {
 //   text <templateId> <controlId> <text>  set an edit control's text (UTF-8)
 //   key <templateId> <vk>               a key press for the dialog's focus
 //   dump <templateId> <path>            write the dialog's picture as a BMP file
+//   answer <id>                         the button (IDOK, IDCANCEL, IDYES, IDNO) that answers
+//                                       the next message box shown without a display
 // Each command is answered with "ok" or "error <reason>". Without the variable nothing of
 // this runs.
 void testDriverReport(std::string_view utf8Line);
@@ -19,5 +22,8 @@ void testDriverReport(std::string_view utf8Line);
 bool testDriverEnabled();
 // The "box <text>" line of a message box, whichever box shows it.
 void testDriverReportBox(std::string_view cp949Text);
+// The answer the test chose for the next message box without a display, once; nothing when
+// it chose none.
+std::optional<int> takeTestDriverAnswer();
 
 }  // namespace plat

@@ -93,4 +93,26 @@ TEST_F(DriverRoundTrip, KeysGoToTheDialogsFocus) {
     EXPECT_EQ(answer, "ok");
 }
 
+TEST_F(DriverRoundTrip, TheTestAnswersTheNextBoxShownWithoutADisplay) {
+    TestDialog dialog(133);
+    std::vector<std::optional<std::string>> answers;
+    std::thread test([&] {
+        driver.WaitFor("open 133", kWaitMs);
+        for (const char* command : {"answer 99", "answer x", "answer 6", "key 133 0x1B"}) {
+            answers.push_back(driver.Command(command, kWaitMs));
+        }
+    });
+    EXPECT_EQ(dialog.doModal(), plat::IDCANCEL);
+    test.join();
+    EXPECT_EQ(answers, (std::vector<std::optional<std::string>>{"error bad answer",
+                                                                "error bad answer", "ok", "ok"}));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(plat::showMessageBox("Really?", "Corvantile", plat::MessageBoxButtons::YesNo),
+              plat::IDYES);
+    // Taken once: the next question has the answer of a box nobody can answer.
+    EXPECT_EQ(plat::showMessageBox("Again?", "Corvantile", plat::MessageBoxButtons::YesNo),
+              plat::IDNO);
+    EXPECT_EQ(testing::internal::GetCapturedStderr(), "Really?\nAgain?\n");
+}
+
 }  // namespace

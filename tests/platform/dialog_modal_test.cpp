@@ -91,6 +91,27 @@ TEST_F(ModalDialog, NestedDialogsEndInnermostFirst) {
     EXPECT_EQ(innerResult, 7);
 }
 
+TEST_F(ModalDialog, ADialogCentredOnASmallOwnerAtTheDesktopsCornerStaysOnTheDesktop) {
+    TestDialog outer(900);
+    outer.setSize(260, 56);
+    outer.setPosition(0, 0);
+    TestDialog inner(901, &outer);
+    inner.setSize(390, 134);
+    Steps steps;
+    plat::Rect placed;
+    steps.run([&] {
+        steps.run([&] {
+            placed = inner.rect();
+            inner.endDialog(plat::IDOK);
+        });
+        inner.doModal();
+        outer.endDialog(plat::IDOK);
+    });
+    outer.doModal();
+    // Centred on its owner it would lie at (-65, -39), its close button off the desktop.
+    EXPECT_EQ(placed, (plat::Rect{0, 0, 390, 134}));
+}
+
 TEST_F(ModalDialog, TimersFireInsideTheLoop) {
     TestDialog dialog;
     int ticks = 0;

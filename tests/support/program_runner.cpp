@@ -54,13 +54,16 @@ bool ProgramRunner::Start(const std::vector<std::string>& arguments) {
                                  "SDL_AUDIODRIVER=", "ALSOFT_DRIVERS="}) {
             if (entry.rfind(name, 0) == 0) entry.clear();
         }
+        if (m_environment.count(entry.substr(0, entry.find('='))) != 0) entry.clear();
         if (!entry.empty()) env.push_back(entry);
     }
-    env.push_back("XDG_CONFIG_HOME=" + m_configHome.string());
-    env.push_back("XDG_RUNTIME_DIR=" + m_runtimeDir.string());
-    env.push_back("SDL_VIDEODRIVER=dummy");
-    env.push_back("SDL_AUDIODRIVER=dummy");
-    env.push_back("ALSOFT_DRIVERS=null");
+    std::map<std::string, std::string> own = {{"XDG_CONFIG_HOME", m_configHome.string()},
+                                              {"XDG_RUNTIME_DIR", m_runtimeDir.string()},
+                                              {"SDL_VIDEODRIVER", "dummy"},
+                                              {"SDL_AUDIODRIVER", "dummy"},
+                                              {"ALSOFT_DRIVERS", "null"}};
+    for (const auto& [name, value] : m_environment) own[name] = value;
+    for (const auto& [name, value] : own) env.push_back(name + "=" + value);
     std::vector<char*> envp;
     for (std::string& e : env) envp.push_back(e.data());
     envp.push_back(nullptr);
@@ -74,6 +77,7 @@ bool ProgramRunner::Start(const std::vector<std::string>& arguments) {
     if (m_pid < 0) return false;
     if (m_pid == 0) {
         ::dup2(pipeFds[1], STDERR_FILENO);
+        if (!m_workingFolder.empty() && ::chdir(m_workingFolder.c_str()) != 0) ::_exit(126);
         ::execve(path.c_str(), argv.data(), envp.data());
         ::_exit(127);
     }
@@ -109,6 +113,10 @@ bool ProgramRunner::Running() {
 
 void ProgramRunner::Terminate() {
     if (m_pid > 0) ::kill(m_pid, SIGTERM);
+}
+
+void ProgramRunner::Kill() {
+    if (m_pid > 0) ::kill(m_pid, SIGKILL);
 }
 
 bool ProgramRunner::WaitForExit(int timeoutMs) {

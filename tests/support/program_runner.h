@@ -28,10 +28,19 @@ public:
     // Writes `Name=value` lines into the settings file the programs share.
     void WriteSettings(const std::map<std::string, std::string>& values) const;
 
+    // The folder the program starts in (the test's own by default).
+    void SetWorkingFolder(const std::filesystem::path& folder) { m_workingFolder = folder; }
+    // A variable added to (or replacing one of) the program's environment.
+    void SetEnvironment(const std::string& name, const std::string& value) {
+        m_environment[name] = value;
+    }
+
     bool Start(const std::vector<std::string>& arguments = {});
     bool Running();
     // Sends SIGTERM.
     void Terminate();
+    // Sends SIGKILL: the program ends at once, without its own shut-down.
+    void Kill();
     // Waits for the end; false when it still runs after the time limit.
     bool WaitForExit(int timeoutMs);
     // The exit code, or 128 + the signal that ended it.
@@ -48,6 +57,8 @@ private:
     TempFolder m_folder;
     std::filesystem::path m_configHome;
     std::filesystem::path m_runtimeDir;
+    std::filesystem::path m_workingFolder;
+    std::map<std::string, std::string> m_environment;
     pid_t m_pid = -1;
     int m_exitCode = -1;
     int m_stderrFd = -1;
