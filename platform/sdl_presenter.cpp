@@ -55,8 +55,8 @@ std::unique_ptr<Presenter> createSdlPresenter(SDL_Window* window, int width, int
     SDL_Renderer* renderer = SDL_GetRenderer(window);
     const bool ownsRenderer = renderer == nullptr;
     if (ownsRenderer) {
-        // Making a renderer may make the X window anew where the window was first created:
-        // it keeps the place it has been given since.
+        // Making a renderer may put a window that has not been shown yet back where it was
+        // first created: it keeps the place it has been given since.
         int x = 0, y = 0;
         SDL_GetWindowPosition(window, &x, &y);
         renderer = SDL_CreateRenderer(window, -1, 0);

@@ -57,9 +57,17 @@ Window::~Window() {
 bool Window::createTopLevel(int width, int height, std::string_view cp949Title) {
     if (m_exists || !startSdlVideo()) return false;
     std::string title = cp949ToUtf8(cp949Title);
-    SDL_Window* sdl =
-        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
-                         height, SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS);
+    // The renderer made later wants an OpenGL window; a window made without the flag would be
+    // made anew under its first renderer, after it may have been shown. Without OpenGL (the
+    // headless driver) a plain window does.
+    const Uint32 flags = SDL_WINDOW_HIDDEN | SDL_WINDOW_BORDERLESS;
+    SDL_Window* sdl = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, width, height,
+                                       flags | SDL_WINDOW_OPENGL);
+    if (sdl == nullptr) {
+        sdl = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               width, height, flags);
+    }
     if (sdl == nullptr) {
         trace("window: %s", SDL_GetError());
         return false;
