@@ -56,8 +56,9 @@ private:
                             "<" + element.name + "> lacks the attribute " + std::string(name));
             }
         }
-        for (const auto& [name, value] : element.attributes) {
-            const auto known = [&](std::initializer_list<std::string_view> names) {
+        for (const auto& attribute : element.attributes) {
+            const std::string& name = attribute.first;
+            const auto known = [&name](std::initializer_list<std::string_view> names) {
                 return std::find(names.begin(), names.end(), name) != names.end();
             };
             if (!known(required) && !known(optional)) {
