@@ -4,6 +4,7 @@
 
 #include "platform/draw_text.h"
 #include "platform/dropped_files.h"
+#include "platform/window_icon.h"
 #include "replay/replay_index.h"
 #include "replayer/replay_args.h"
 #include "replayer/viewer_images.h"
@@ -28,6 +29,19 @@ const ViewerButtonFace kButtons[] = {
     {IDC_TOP_MINIMIZE, {666, 6, 686, 26}, "btn_top_small"},
 };
 
+// The desktop's icon of the window, from the viewer's icon picture.
+void SetViewerIcon(plat::Window& window, const std::filesystem::path& workFolder) {
+    const plat::Bitmap icon = LoadViewerImage(workFolder, "replayer_icon.bmp");
+    if (!icon.valid()) return;
+    std::vector<std::uint32_t> pixels;
+    pixels.reserve(static_cast<std::size_t>(icon.width() * icon.height()));
+    for (int y = 0; y < icon.height(); ++y) {
+        for (int x = 0; x < icon.width(); ++x)
+            pixels.push_back(icon.surface().pixel(x, y) & 0xFFFFFF);
+    }
+    plat::setWindowIcon(window, icon.width(), icon.height(), pixels);
+}
+
 }  // namespace
 
 CReplayerDlg::CReplayerDlg()
@@ -47,6 +61,7 @@ bool CReplayerDlg::onInitDialog() {
     std::error_code error;
     m_szWorkFolder = std::filesystem::current_path(error);
     m_bmpBack = LoadViewerImage(m_szWorkFolder, "list_background.bmp");
+    SetViewerIcon(*this, m_szWorkFolder);
     if (!CreateButtons()) return true;
     m_ListCtrl.create(*this, IDC_REPLAY_LIST, kListRect,
                       plat::LVS_REPORT | plat::LVS_SHOWSELALWAYS);
