@@ -23,6 +23,23 @@ CReplayListCtrl::CReplayListCtrl() {
     });
 }
 
+void CReplayListCtrl::onCreate() {
+    makeHeader(m_Header);
+}
+
+void CReplayListCtrl::InitSkin(const std::filesystem::path& workFolder) {
+    m_Header.LoadBitmaps(workFolder);
+    const plat::Rect r = rect();
+    m_VBar.Create(*this, {r.right, r.top, r.right + 16, r.bottom + 15}, workFolder);
+    m_HBar.Create(*this, {r.left, r.bottom, r.right + 1, r.bottom + 16}, workFolder);
+}
+
+void CReplayListCtrl::onPaint(plat::Painter& painter) {
+    plat::ReportList::onPaint(painter);
+    m_VBar.UpdateThumb();
+    m_HBar.UpdateThumb();
+}
+
 bool CReplayListCtrl::SetColumns(std::string_view spec, int count) {
     std::size_t at = 0;
     for (int made = 0; made < count; ++made) {

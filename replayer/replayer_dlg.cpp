@@ -65,6 +65,7 @@ bool CReplayerDlg::onInitDialog() {
     if (!CreateButtons()) return true;
     m_ListCtrl.create(*this, IDC_REPLAY_LIST, kListRect,
                       plat::LVS_REPORT | plat::LVS_SHOWSELALWAYS);
+    m_ListCtrl.InitSkin(m_szWorkFolder);
     m_ListCtrl.setBackgroundColor(0xFFFFFF);
     m_ListCtrl.setTextColor(0x000000);
     m_ListCtrl.SetColumns(kColumns, kColumnCount);
