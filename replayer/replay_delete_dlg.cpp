@@ -1,6 +1,7 @@
 #include "replayer/replay_delete_dlg.h"
 
 #include "platform/draw_text.h"
+#include "platform/edit_control.h"
 #include "platform/message_box.h"
 #include "replay/replay_summary.h"
 #include "replayer/replay_delete.h"
@@ -49,6 +50,7 @@ void CReplayDeleteDlg::OnDelete() {
 
 void CReplayDeleteDlg::onPaint(plat::Painter& painter) {
     painter.bitBlt(0, 0, m_bmpBack.width(), m_bmpBack.height(), m_bmpBack);
+    painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(0x000000);
     const std::uint32_t format = plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX;

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "platform/draw_text.h"
+#include "platform/edit_control.h"
 #include "replay/replay_reader.h"
 #include "replayer/replayer_dlg.h"
 #include "replayer/viewer_images.h"
@@ -90,6 +91,7 @@ bool CReplayViewDlg::onCommand(int controlId, int) {
 
 void CReplayViewDlg::onPaint(plat::Painter& painter) {
     painter.fillRect(kPlayerRect, kPlayerBack);
+    painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(kPlayerText);
     int top = kTextMargin;

@@ -4,6 +4,7 @@
 
 #include "platform/draw_text.h"
 #include "platform/dropped_files.h"
+#include "platform/edit_control.h"
 #include "platform/window_icon.h"
 #include "replay/replay_index.h"
 #include "replayer/replay_args.h"
@@ -166,6 +167,7 @@ void CReplayerDlg::onPaint(plat::Painter& painter) {
     char status[64];
     std::snprintf(status, sizeof status, "Loaded %d replay files.", m_nReplayCount);
     plat::Rect box = kStatusRect;
+    painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(0x000000);
     painter.drawText(status, box, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);

@@ -26,7 +26,7 @@ TEST(ReplaySummaryTest, ReadsTheFiveSummaryLines) {
     const SummaryCase cases[] = {
         {"recorded",
          std::string(kShowdownReplay),
-         {"2026/12/19 08:01:02", "Rose-$1,000", "2", "amy&lt;", "Two"}},
+         {"2026/12/19 08:01:02", "Rose-$1,000", "2", "amy<", "Two"}},
         {"no last line feed",
          kHead + "2026/01/02 03:04:05 x\nTournament\n6\nDraw\nFull House",
          {"2026/01/02 03:04:05", "Tournament", "6", "Draw", "Full"}},
