@@ -90,7 +90,7 @@ bool CReplayViewDlg::onCommand(int controlId, int) {
 }
 
 void CReplayViewDlg::onPaint(plat::Painter& painter) {
-    painter.fillRect(kPlayerRect, kPlayerBack);
+    painter.fillRect({0, 0, kReplayViewWidth, kBottomTop}, kPlayerBack);
     painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(kPlayerText);

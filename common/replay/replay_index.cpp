@@ -16,6 +16,24 @@ struct FileCloser {
     void operator()(std::FILE* file) const { std::fclose(file); }
 };
 
+// Nothing when the folder cannot be read to its end.
+std::optional<std::vector<std::string>> NewestReplays(const std::filesystem::path& replayFolder) {
+    std::vector<std::string> names;
+    std::error_code error;
+    std::filesystem::directory_iterator entries(replayFolder, error);
+    for (const std::filesystem::directory_iterator end; !error && entries != end;
+         entries.increment(error)) {
+        std::string name = entries->path().filename().string();
+        if (IsBareReplayName(name)) names.push_back(std::move(name));
+    }
+    if (error) return std::nullopt;
+    const std::size_t kept = std::min(names.size(), kReplayIndexCapacity);
+    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(kept), names.end(),
+                      std::greater<>());
+    names.resize(kept);
+    return names;
+}
+
 }  // namespace
 
 bool IsBareReplayName(std::string_view name) {
@@ -24,26 +42,16 @@ bool IsBareReplayName(std::string_view name) {
 }
 
 std::vector<std::string> ListNewestReplays(const std::filesystem::path& replayFolder) {
-    std::vector<std::string> names;
-    std::error_code error;
-    std::filesystem::directory_iterator entries(replayFolder, error);
-    for (const std::filesystem::directory_iterator end; !error && entries != end;
-         entries.increment(error)) {
-        std::string name = entries->path().filename().string();
-        if (name.ends_with(kReplayExtension)) names.push_back(std::move(name));
-    }
-    const std::size_t kept = std::min(names.size(), kReplayIndexCapacity);
-    std::partial_sort(names.begin(), names.begin() + static_cast<std::ptrdiff_t>(kept), names.end(),
-                      std::greater<>());
-    names.resize(kept);
-    return names;
+    return NewestReplays(replayFolder).value_or(std::vector<std::string>());
 }
 
 bool MakeReplayIndex(const std::filesystem::path& replayFolder) {
     std::error_code error;
     if (!std::filesystem::is_directory(replayFolder, error)) return false;
+    const auto names = NewestReplays(replayFolder);
+    if (!names) return false;
     std::string text;
-    for (const std::string& name : ListNewestReplays(replayFolder)) {
+    for (const std::string& name : *names) {
         text += name;
         text += '\n';
     }

@@ -12,9 +12,9 @@ inline constexpr std::size_t kReplayIndexCapacity = 500;
 // A name the index may hold: a plain "*.kvr" file name, no folder, nothing that leads out.
 bool IsBareReplayName(std::string_view name);
 
-// The names of every "*.kvr" entry of the folder, the kReplayIndexCapacity greatest by bytes
-// first. The names carry their save time, so these are the newest, newest first. A folder that
-// cannot be read gives an empty list.
+// The names of every "*.kvr" entry of the folder (IsBareReplayName), the kReplayIndexCapacity
+// greatest by bytes first. The names carry their save time, so these are the newest, newest first.
+// A folder that cannot be read gives an empty list.
 std::vector<std::string> ListNewestReplays(const std::filesystem::path& replayFolder);
 
 // Rewrites the folder's index from ListNewestReplays, each name followed by one LF, through a

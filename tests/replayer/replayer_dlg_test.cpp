@@ -5,6 +5,7 @@
 #include <fstream>
 
 #include "dialog_fixture.h"
+#include "platform/dropped_files.h"
 #include "platform/message_box.h"
 #include "replay/replay_index.h"
 #include "replay_fixture.h"
@@ -153,6 +154,55 @@ TEST_F(ReplayerDlgTest, ThePlaybackDialogShowsTheReplayOrWhyItIsRefused) {
     EXPECT_EQ(good.back(), "Playback is not built yet.");
     EXPECT_EQ(bad, (std::vector<std::string>{"This replay file cannot be played.",
                                              "line 43: the number \"9\" is outside 0-5"}));
+}
+
+TEST_F(ReplayerDlgTest, ADropPlaysItsFirstFileWhenItIsAReplay) {
+    std::ofstream(Replays() / "good.kvr", std::ios::binary) << kShowdownReplay;
+    const std::string good = (Replays() / "good.kvr").string();
+    std::vector<std::string> played;
+    // Runs in whichever loop takes it: the playback dialog's when a drop opened it.
+    const auto note = [&] {
+        if (auto* view = static_cast<CReplayViewDlg*>(plat::Dialog::findOpen(IDD_REPLAY_VIEW))) {
+            played.push_back(view->GetShownLines().front());
+            view->endDialog(plat::IDOK);
+        } else {
+            played.emplace_back("nothing");
+        }
+    };
+    Run({[&] {
+             plat::dropFiles(m_Dialog.handle(), {(Replays() / "good.KVR").string(), good});
+             m_Steps.run(note);
+         },
+         [&] {
+             plat::dropFiles(m_Dialog.handle(), {good, (Replays() / "other.txt").string()});
+             m_Steps.run(note);
+         }});
+    EXPECT_EQ(played, (std::vector<std::string>{"nothing", "Rose & Thorn  3 Table"}));
+}
+
+TEST_F(ReplayerDlgTest, AFailedDeleteSaysWhyAndKeepsTheDialogOpen) {
+    // A folder under a replay's name is listed, with empty texts, but never removed.
+    fs::create_directory(Replays() / "Corvantile_20261230_000000.kvr");
+    bool stayed = false;
+    Run({[&] {
+        CReplayListCtrl& list = m_Dialog.GetList();
+        ASSERT_EQ(list.itemCount(), 4);
+        EXPECT_EQ(list.itemText(3, 0), "");
+        list.setItemSelected(3, true);
+        m_Steps.run([&] {
+            auto* confirm =
+                static_cast<CReplayDeleteDlg*>(plat::Dialog::findOpen(IDD_REPLAY_DELETE));
+            ASSERT_NE(confirm, nullptr);
+            confirm->OnDelete();
+            stayed = plat::Dialog::findOpen(IDD_REPLAY_DELETE) == confirm;
+            confirm->endDialog(plat::IDCANCEL);
+        });
+        m_Dialog.OnDeleteReplay();
+        EXPECT_TRUE(fs::is_directory(Replays() / "Corvantile_20261230_000000.kvr"));
+        EXPECT_EQ(list.itemCount(), 4);
+    }});
+    EXPECT_TRUE(stayed);
+    EXPECT_EQ(m_Boxes, std::vector<std::string>{"Not a replay file."});
 }
 
 }  // namespace
