@@ -1,6 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <memory>
+
+#include "replay/replay_reader.h"
+#include "replay/replay_summary.h"
 #include "replay/replay_text.h"
+#include "replay_fixture.h"
 
 namespace {
 
@@ -32,6 +38,31 @@ TEST(ReplayTextTest, EscapesAndCleansEveryText) {
     for (const TextCase& c : kTextCases) {
         EXPECT_EQ(EscapeReplayText(c.input, c.maxBytes), c.escaped) << c.input;
         EXPECT_EQ(ReplaySummaryText(c.input, c.maxBytes), c.summary) << c.input;
+    }
+}
+
+// Every case, written as the recorder writes it, reads back as the text it stood for and keeps
+// the summary comment whole.
+TEST(ReplayTextTest, EscapedTextsReadBack) {
+    for (const TextCase& c : kTextCases) {
+        std::string text =
+            ReplayWith("<channel>Rose &amp; Thorn</channel>",
+                       "<channel>" + EscapeReplayText(c.input, c.maxBytes) + "</channel>");
+        const std::string summary = ReplaySummaryText(c.input, c.maxBytes);
+        text.replace(text.find("Rose-$1,000"), 11, summary);
+        const auto read = ReadReplay(text);
+        ASSERT_TRUE(std::holds_alternative<Replay>(read))
+            << c.input << ": " << std::get<ReplayError>(read).Message();
+        // Read back and written again, the text is what was written, but for the blanks the
+        // reader trims around an element's text.
+        std::string written = EscapeReplayText(c.input, c.maxBytes);
+        while (!written.empty() && written.back() == ' ') written.pop_back();
+        while (!written.empty() && written.front() == ' ') written.erase(0, 1);
+        EXPECT_EQ(EscapeReplayText(std::get<Replay>(read).info.channel, 1000), written) << c.input;
+        std::unique_ptr<std::FILE, int (*)(std::FILE*)> file(
+            fmemopen(text.data(), text.size(), "rb"), &std::fclose);
+        ASSERT_TRUE(file);
+        EXPECT_EQ(ReadReplaySummary(file.get()).winner, "amy<") << c.input;
     }
 }
 
