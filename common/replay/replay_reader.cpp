@@ -2,138 +2,32 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
-#include <initializer_list>
 #include <limits>
 
 #include "platform/file_bytes.h"
+#include "replay/element_checks.h"
 #include "replay/strict_xml.h"
 
 namespace {
 
-constexpr int kPositions = 6;
-constexpr int kLastCard = 52;
-constexpr int kBoardOwner = kPositions;
+constexpr int kBoardOwner = kReplayPositions;
 
 constexpr std::array<std::string_view, 11> kBetActions = {
     "small-blind", "raise",        "big-blind",   "call",       "check",  "fold",
     "all-in",      "all-in-check", "all-in-call", "Disconnect", "unknown"};
 
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(" \t\r\n");
-    if (first == std::string_view::npos) return {};
-    return text.substr(first, text.find_last_not_of(" \t\r\n") - first + 1);
-}
-
-bool ParseInt64(std::string_view text, std::int64_t& value) {
-    if (text.empty() || text.size() > 20 || text.front() == '+') return false;
-    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    return error == std::errc() && end == text.data() + text.size();
-}
-
-class Reader {
+class Reader : public ElementChecks {
 public:
     std::variant<Replay, ReplayError> Run(const XmlElement& root) {
         if (Root(root)) return std::move(m_Replay);
-        return m_Error;
+        return Error();
     }
 
 private:
-    bool Fail(const XmlElement& at, std::string cause) {
-        m_Error = ReplayError{at.line, std::move(cause)};
-        return false;
-    }
-    bool Unknown(const XmlElement& element) {
-        return Fail(element, "the element <" + element.name + "> is unknown here");
-    }
-
-    // The element has exactly the attributes `required` and maybe those of `optional`.
-    bool Attributes(const XmlElement& element, std::initializer_list<std::string_view> required,
-                    std::initializer_list<std::string_view> optional = {}) {
-        for (std::string_view name : required) {
-            if (element.Attribute(name) == nullptr) {
-                return Fail(element,
-                            "<" + element.name + "> lacks the attribute " + std::string(name));
-            }
-        }
-        for (const auto& attribute : element.attributes) {
-            const std::string& name = attribute.first;
-            const auto known = [&name](std::initializer_list<std::string_view> names) {
-                return std::find(names.begin(), names.end(), name) != names.end();
-            };
-            if (!known(required) && !known(optional)) {
-                return Fail(element,
-                            "the attribute " + name + " of <" + element.name + "> is unknown");
-            }
-        }
-        return true;
-    }
-
-    // An element holding only other elements.
-    bool Container(const XmlElement& element) {
-        if (!Trimmed(element.text).empty())
-            return Fail(element, "text inside <" + element.name + ">");
-        return Attributes(element, {});
-    }
-
-    // An element holding only text.
-    bool Leaf(const XmlElement& element, std::string& text) {
-        if (!element.children.empty()) return Unknown(element.children.front());
-        if (!Attributes(element, {})) return false;
-        text = Trimmed(element.text);
-        return true;
-    }
-
-    bool Money(const XmlElement& element, std::string_view text, std::int64_t& value) {
-        if (!ParseInt64(text, value)) {
-            return Fail(element, "the amount \"" + std::string(text) + "\" is no 64-bit decimal");
-        }
-        return true;
-    }
-
-    bool Integer(const XmlElement& element, std::string_view text, int low, int high, int& value) {
-        std::int64_t wide = 0;
-        if (!ParseInt64(text, wide) || wide < low || wide > high) {
-            return Fail(element, "the number \"" + std::string(text) + "\" is outside " +
-                                     std::to_string(low) + "-" + std::to_string(high));
-        }
-        value = static_cast<int>(wide);
-        return true;
-    }
-
-    bool Position(const XmlElement& element, std::string_view text, int& number) {
-        return Integer(element, text, 0, kPositions - 1, number);
-    }
-
-    // "a:b:c" with `count` cards; 0:0 stands for unseen hole cards when `hidden` allows it.
-    bool Cards(const XmlElement& element, std::string_view text, int count, bool hidden,
-               std::array<int, 3>& cards) {
-        const auto pieces = static_cast<int>(std::count(text.begin(), text.end(), ':')) + 1;
-        if (pieces != count) {
-            return Fail(element, "\"" + std::string(text) + "\" is not " + std::to_string(count) +
-                                     (count == 1 ? " card" : " cards"));
-        }
-        std::size_t at = 0;
-        for (int i = 0; i < count; ++i) {
-            const std::size_t end = std::min(text.find(':', at), text.size());
-            if (!Integer(element, text.substr(at, end - at), 0, kLastCard,
-                         cards[static_cast<std::size_t>(i)])) {
-                return false;
-            }
-            at = end + 1;
-        }
-        const bool unseen = hidden && cards[0] == 0 && cards[1] == 0;
-        for (int i = 0; i < count && !unseen; ++i) {
-            if (cards[static_cast<std::size_t>(i)] == 0)
-                return Fail(element, "the card 0 is no card");
-        }
-        return true;
-    }
-
     // A card belongs to one seat or to the board; a seat's hole cards never change.
     bool Own(const XmlElement& element, int owner, const std::array<int, 3>& cards, int count) {
-        if (owner < kPositions && count == 2 && cards[0] == 0) return true;
-        if (owner < kPositions) {
+        if (owner < kReplayPositions && count == 2 && cards[0] == 0) return true;
+        if (owner < kReplayPositions) {
             auto& hole = m_Hole[static_cast<std::size_t>(owner)];
             const bool same = (hole[0] == cards[0] && hole[1] == cards[1]) ||
                               (hole[0] == cards[1] && hole[1] == cards[0]);
@@ -249,7 +143,7 @@ private:
 
     bool Players(const XmlElement& players) {
         if (!Container(players)) return false;
-        std::array<bool, kPositions> seen{};
+        std::array<bool, kReplayPositions> seen{};
         for (const XmlElement& block : players.children) {
             if (block.name != "player") return Unknown(block);
             if (!Container(block)) return false;
@@ -397,7 +291,7 @@ private:
         const XmlElement& winner = result.children.front();
         if (!Container(winner)) return false;
         ReplayResult& out = m_Replay.result;
-        std::array<bool, kPositions> paid{};
+        std::array<bool, kReplayPositions> paid{};
         bool sawId = false, sawHand = false, sawRanking = false;
         for (const XmlElement& child : winner.children) {
             if (child.name == "result_money") {
@@ -447,7 +341,8 @@ private:
         for (std::size_t at = 0; !text.empty() && at <= text.size();) {
             const std::size_t end = std::min(text.find(':', at), text.size());
             int card = 0;
-            if (!Integer(element, text.substr(at, end - at), 1, kLastCard, card)) return false;
+            if (!Integer(element, text.substr(at, end - at), 1, kLastReplayCard, card))
+                return false;
             if (std::find(cards.begin(), cards.end(), card) != cards.end()) {
                 return Fail(element, "the card " + std::to_string(card) + " is given twice");
             }
@@ -460,9 +355,8 @@ private:
     }
 
     Replay m_Replay;
-    ReplayError m_Error;
-    std::array<int, kLastCard + 1> m_Owner{};
-    std::array<std::array<int, 2>, kPositions> m_Hole{};
+    std::array<int, kLastReplayCard + 1> m_Owner{};
+    std::array<std::array<int, 2>, kReplayPositions> m_Hole{};
 };
 
 }  // namespace
