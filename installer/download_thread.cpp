@@ -9,7 +9,7 @@
 #include <stdexcept>
 #include <system_error>
 
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 #include "installer/folder_tree.h"
 #include "installer/installer_messages.h"
 #include "installer/installer_utils.h"

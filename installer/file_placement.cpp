@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 #include "installer/folder_tree.h"
 #include "platform/trace.h"
 

@@ -7,7 +7,7 @@
 #include <utility>
 #include <vector>
 
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 #include "installer/folder_tree.h"
 #include "installer/installer_messages.h"
 #include "installer/installer_utils.h"

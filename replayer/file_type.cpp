@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 #include "platform/trace.h"
 
 namespace {

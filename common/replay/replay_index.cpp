@@ -4,7 +4,7 @@
 #include <memory>
 #include <system_error>
 
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 #include "platform/trace.h"
 #include "replay/bounded_line.h"
 

@@ -1,4 +1,4 @@
-#include "installer/atomic_file.h"
+#include "atomic_file/atomic_file.h"
 
 #include <fcntl.h>
 #include <unistd.h>
