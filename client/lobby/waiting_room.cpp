@@ -13,6 +13,7 @@
 #include "core/widgets/image_button.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
+#include "lobby/popups/message_box_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
@@ -34,7 +35,6 @@ constexpr std::uint32_t kSelectionFill = 0xFFD7E2E8;
 constexpr std::uint32_t kSelectionText = 0xFF000000;
 constexpr std::uint32_t kChatEditBackground = 0xFFFFFF;
 constexpr int kListFont = 12;
-constexpr int kTableChatEdit = 16031;
 
 // The sponsor banner's hot rectangle in channel 5.
 constexpr plat::Rect kSponsorBanner{566, 505, 921, 583};
@@ -455,31 +455,6 @@ void CWaitingRoom::ClearUserSelection() {
     if (m_pSeatList != nullptr) m_pSeatList->SetSelectedRow(nullptr);
 }
 
-void CWaitingRoom::SetWaitingRoomDirtyRegions() {
-    if (gDDrawScreen == nullptr) return;
-    const RECT& e = *GetCtrlRect(lobby_id::kChatEdit);
-    const plat::Rect rects[4] = {{0, 0, kScreenWidth, e.top},
-                                 {0, e.top, e.left, e.bottom},
-                                 {e.right, e.top, kScreenWidth, e.bottom},
-                                 {0, e.bottom, kScreenWidth, kScreenHeight}};
-    gDDrawScreen->SetWindowRects(4, rects);
-}
-
-void CWaitingRoom::SetGameRoomRegions(bool tableChatShown) {
-    if (gDDrawScreen == nullptr) return;
-    if (!tableChatShown) {
-        const plat::Rect whole{0, 0, kScreenWidth, kScreenHeight};
-        gDDrawScreen->SetWindowRects(1, &whole);
-        return;
-    }
-    const RECT& e = *GetCtrlRect(kTableChatEdit);
-    const plat::Rect rects[4] = {{0, 0, kScreenWidth, e.top},
-                                 {0, e.top, e.left, e.bottom},
-                                 {e.right, e.top, kScreenWidth, e.bottom},
-                                 {0, e.bottom, kScreenWidth, kScreenHeight}};
-    gDDrawScreen->SetWindowRects(4, rects);
-}
-
 // ---- keys and mouse ----
 
 int CWaitingRoom::OnKeyDown(int key) {
@@ -570,7 +545,7 @@ void CWaitingRoom::OnMainWindowMove(int x, int y) {
 // ---- window buttons ----
 
 void CWaitingRoom::OnOptionButton() {
-    // The options pop-up is reached through the core's pop-ups once they run it.
+    ShowMessageBoxPopUp(CMessageBoxPopUp::MODE_OPTIONS, "");
 }
 
 void CWaitingRoom::OnMinimizeButton() {
