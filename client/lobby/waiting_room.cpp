@@ -35,6 +35,7 @@ constexpr std::uint32_t kSelectionFill = 0xFFD7E2E8;
 constexpr std::uint32_t kSelectionText = 0xFF000000;
 constexpr std::uint32_t kChatEditBackground = 0xFFFFFF;
 constexpr int kListFont = 12;
+constexpr int kTableChatEdit = 16031;
 
 // The sponsor banner's hot rectangle in channel 5.
 constexpr plat::Rect kSponsorBanner{566, 505, 921, 583};
@@ -453,6 +454,31 @@ void CWaitingRoom::ClearUserSelection() {
     m_PanelInfo = m_UserInfo;
     if (m_pUserList != nullptr) m_pUserList->SetSelectedRow(nullptr);
     if (m_pSeatList != nullptr) m_pSeatList->SetSelectedRow(nullptr);
+}
+
+void CWaitingRoom::SetWaitingRoomDirtyRegions() {
+    if (gDDrawScreen == nullptr) return;
+    const RECT& e = *GetCtrlRect(lobby_id::kChatEdit);
+    const plat::Rect rects[4] = {{0, 0, kScreenWidth, e.top},
+                                 {0, e.top, e.left, e.bottom},
+                                 {e.right, e.top, kScreenWidth, e.bottom},
+                                 {0, e.bottom, kScreenWidth, kScreenHeight}};
+    gDDrawScreen->SetWindowRects(4, rects);
+}
+
+void CWaitingRoom::SetGameRoomRegions(bool tableChatShown) {
+    if (gDDrawScreen == nullptr) return;
+    if (!tableChatShown) {
+        const plat::Rect whole{0, 0, kScreenWidth, kScreenHeight};
+        gDDrawScreen->SetWindowRects(1, &whole);
+        return;
+    }
+    const RECT& e = *GetCtrlRect(kTableChatEdit);
+    const plat::Rect rects[4] = {{0, 0, kScreenWidth, e.top},
+                                 {0, e.top, e.left, e.bottom},
+                                 {e.right, e.top, kScreenWidth, e.bottom},
+                                 {0, e.bottom, kScreenWidth, kScreenHeight}};
+    gDDrawScreen->SetWindowRects(4, rects);
 }
 
 // ---- keys and mouse ----
