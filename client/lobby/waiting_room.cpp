@@ -174,10 +174,9 @@ void CWaitingRoom::CreateLists() {
     chatEdit->Show(false);
     m_pChatEdit = chatEdit.get();
     m_Controls.push_back(std::move(chatEdit));
-    // Its window is made once the main window shows (OnEnterGame), so that it is drawn inside
-    // the main window's picture rather than as a desktop window of its own.
-    m_ChatTarget = std::make_unique<CChatTargetCombo>(
-        gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr);
+    CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
+    m_ChatTarget = std::make_unique<CChatTargetCombo>(mainWnd);
+    if (mainWnd != nullptr) m_ChatTarget->Create();
 
     const RECT& rb = *GetCtrlRect(lobby_id::kRoomListButton);
     auto roomListButton = std::make_unique<CImageButton>(
@@ -622,7 +621,6 @@ void CWaitingRoom::OnEnterGame() {
     }
     if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {
         gClientCore->GetMainWnd()->show(true);
-        if (!m_ChatTarget->isOpen()) m_ChatTarget->Create();
     }
     m_ServerID = 0;
     SetTraceMessage("##NOTIFY## TEST(OnEnterGame), m_ServerID : %d", m_ServerID);

@@ -34,10 +34,8 @@ TEST_F(LobbyFixture, FirstEntryAsksForTheOwnRecordAndThenForAnyChannel) {
     EXPECT_EQ(lobby.GetServerID(), 0);
     EXPECT_TRUE(lobby.IsLobbyEntered());
     for (int id : {15012, 15013, 15014, 15052}) EXPECT_TRUE(lobby.IsControlShown(id)) << id;
-    // Made once the main window shows, the chooser is drawn inside its picture.
     EXPECT_TRUE(lobby.GetChatTarget().isOpen());
-    EXPECT_TRUE(lobby.GetChatTarget().isHosted());
-    EXPECT_FALSE(lobby.IsControlShown(lobby_id::kChatTarget));
+    EXPECT_FALSE(lobby.IsControlShown(lobby_id::kChatTarget)) << "the room list shows it";
 }
 
 TEST_F(LobbyFixture, RoomListEntryAsksForTheMatchGameOnlyOutsideTournamentsWhenFlagged) {

@@ -323,6 +323,15 @@ TEST_F(LobbyFixture, RefusalsShowTheirMessageAndARoomJoinAsksForTheWaitingRoom) 
     EXPECT_EQ(lobby.GetMode(), kModeRoomList);
 }
 
+TEST_F(LobbyFixture, ChatRefusalWithoutItsUserNumberIsDropped) {
+    Body notice(8);
+    notice.I32(0, PID_C2GAME_REQUEST_CHAT).I32(4, -70);
+    Feed(PID_GAME2C_NOTIFY_IMPOSSIBLE, notice);
+    EXPECT_NE(std::string(core.GetLastTrace()).find("chat refusal without its user dropped"),
+              std::string::npos);
+    EXPECT_TRUE(shown.empty());
+}
+
 TEST_F(LobbyFixture, BoughtChipsAndRefillsChangeBothRecords) {
     EnterChannel(1000);
     Body chips(24);
