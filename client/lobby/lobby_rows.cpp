@@ -1,5 +1,9 @@
 #include "lobby/lobby_rows.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
 #include "core/net/lobby_records.h"
 #include "core/util/format_money.h"
 
@@ -13,9 +17,19 @@ constexpr int kTilePlaying = 1250;
 }  // namespace
 
 int ChannelGauge(int users, int limit) {
-    int gauge = limit == 0 ? 0 : static_cast<int>(static_cast<double>(users) / limit * 100.0);
+    // Counts from the server may be anything; the percent must still fit an int.
+    const double percent = limit == 0 ? 0.0 : static_cast<double>(users) / limit * 100.0;
+    const double kept =
+        std::clamp(percent, static_cast<double>(INT_MIN), static_cast<double>(INT_MAX));
+    int gauge = static_cast<int>(kept);
     if (gauge == 0 && users > 0) gauge = 1;
     return gauge;
+}
+
+std::int64_t AddMoney(std::int64_t money, std::int64_t amount) {
+    std::int64_t sum;
+    if (!__builtin_add_overflow(money, amount, &sum)) return sum;
+    return amount > 0 ? INT64_MAX : INT64_MIN;
 }
 
 std::string FormatStakes(std::int32_t baseStake) {

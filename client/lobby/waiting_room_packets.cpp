@@ -142,8 +142,8 @@ void CWaitingRoom::OnRecvUserInfo(const char* body, int bodyLength) {
 }
 
 void CWaitingRoom::ChangeBothMoney(std::int64_t delta) {
-    m_UserInfo.m_Money += delta;
-    m_PanelInfo.m_Money += delta;
+    m_UserInfo.m_Money = AddMoney(m_UserInfo.m_Money, delta);
+    m_PanelInfo.m_Money = AddMoney(m_PanelInfo.m_Money, delta);
 }
 
 void CWaitingRoom::OnRecvGame2RespondBuyChip(const char* body) {

@@ -37,6 +37,13 @@ TEST(LobbyRows, StakesUseCommasBelowTenThousandAndKoreanUnitsFromThere) {
     EXPECT_EQ(FormatStakes(2147483647), "$42억9496만7294-85억8993만4588");
 }
 
+TEST(LobbyRows, MoneyFromTheServerHoldsAtTheEndsOfItsRange) {
+    EXPECT_EQ(AddMoney(100, 250), 350);
+    EXPECT_EQ(AddMoney(100, -250), -150);
+    EXPECT_EQ(AddMoney(INT64_MAX - 1, 5), INT64_MAX);
+    EXPECT_EQ(AddMoney(INT64_MIN + 1, -5), INT64_MIN);
+}
+
 TEST_F(LobbyFixture, ChannelListFillsRowsWithGaugeUsersAndTheRecord) {
     Feed(PID_S2C_RESPOND_CHANNEL_LIST,
          ChannelList({Channel(1, 1, 300, 1, "One"), Channel(1, 2, 0, 3, "Two")}));
