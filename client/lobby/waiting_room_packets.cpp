@@ -149,9 +149,12 @@ void CWaitingRoom::ChangeBothMoney(std::int64_t delta) {
 void CWaitingRoom::OnRecvGame2RespondBuyChip(const char* body) {
     SetTraceMessage("OnRecvGame2RespondBuyChip ");
     const auto grade = static_cast<std::int8_t>(body[BuyChipAnswer::kGradeOffset]);
-    ChangeBothMoney(ReadPacketI64(body + BuyChipAnswer::kAmountOffset));
+    const std::int64_t amount = ReadPacketI64(body + BuyChipAnswer::kAmountOffset);
+    ChangeBothMoney(amount);
     m_UserInfo.m_nGrade = grade;
     m_PanelInfo.m_nGrade = grade;
+    CTableLink* table = gClientCore != nullptr ? gClientCore->GetTable() : nullptr;
+    if (gScreenState == 2 && table != nullptr) table->AddOwnSeatMoney(amount, grade);
 }
 
 void CWaitingRoom::OnRecvRefill(const char* body, int bodyLength) {

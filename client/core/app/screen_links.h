@@ -76,6 +76,9 @@ public:
     virtual void OnLeaveRoom() = 0;
     // Empties the table screen's chat list and its second list.
     virtual void ClearChatLists() = 0;
+    // Chips bought at the table: the game rule adds the amount to the player's seat of its
+    // game status (when the player's seat index is 0 to 5) and gives the seat the grade.
+    virtual void AddOwnSeatMoney(std::int64_t amount, int grade) = 0;
 };
 
 // The login pop-up while it runs.

@@ -5,6 +5,7 @@
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_rows.h"
 #include "lobby_fixture.h"
+#include "screen_fakes.h"
 
 namespace {
 
@@ -356,6 +357,22 @@ TEST_F(LobbyFixture, BoughtChipsAndRefillsChangeBothRecords) {
     refill.I16(0, -2);
     Feed(PID_GAME2C_RESPOND_REFILL, refill);
     EXPECT_EQ(lobby.GetPanelInfo().m_Money, 1300);
+}
+
+TEST_F(LobbyFixture, ChipsBoughtAtATableReachTheSeatToo) {
+    EnterChannel(1000);
+    RecordingTable table;
+    core.SetTable(&table);
+    Body chips(24);
+    chips.I8(0, 3).I64(16, 70);
+    Feed(PID_GAME2C_RESPOND_BUY_CHIP, chips);
+    EXPECT_TRUE(table.seatMoney.empty()) << "in the lobby only the records change";
+    gScreenState = 2;
+    lobby.OnRecvGame2RespondBuyChip(reinterpret_cast<const char*>(chips.bytes.data()));
+    ASSERT_EQ(table.seatMoney.size(), 1u);
+    EXPECT_EQ(table.seatMoney[0], (std::pair<std::int64_t, int>{70, 3}));
+    EXPECT_EQ(lobby.GetUserInfo().m_Money, 1140);
+    core.SetTable(nullptr);
 }
 
 TEST_F(LobbyFixture, AnOutdatedVersionIsToldAndEndsTheClient) {
