@@ -65,20 +65,21 @@ public:
     // (CDeskTop::OnEnterRoom); the game rule takes the own user number, InitGameRule(0, 0)
     // (which switches to the table and calls CLobbyLink::OnEnterGameRoom) and NewGame; the
     // first game status (the normal or the event one) is copied whole, the part that did not
-    // arrive left zero, and applied.
-    virtual void OnEnterRoom(int argument) = 0;
-    virtual void SetMyUserNo(int userNo) = 0;
-    virtual void InitGameRule(int a, int b) = 0;
-    virtual void NewGame() = 0;
-    virtual void SetGameStatus(const char* body, int bodyLength, bool eventStatus) = 0;
-    virtual void ApplyFirstGameStatus(bool eventStatus) = 0;
+    // arrive left zero, and applied. The table's screen and its game rule each take their
+    // part; a side that has no part in a step leaves it alone.
+    virtual void OnEnterRoom(int /*argument*/) {}
+    virtual void SetMyUserNo(int /*userNo*/) {}
+    virtual void InitGameRule(int /*a*/, int /*b*/) {}
+    virtual void NewGame() {}
+    virtual void SetGameStatus(const char* /*body*/, int /*bodyLength*/, bool /*eventStatus*/) {}
+    virtual void ApplyFirstGameStatus(bool /*eventStatus*/) {}
     // The way back: the table screen lets go (CDeskTop::OnLeaveRoom).
-    virtual void OnLeaveRoom() = 0;
+    virtual void OnLeaveRoom() {}
     // Empties the table screen's chat list and its second list.
-    virtual void ClearChatLists() = 0;
+    virtual void ClearChatLists() {}
     // Chips bought at the table: the game rule adds the amount to the player's seat of its
     // game status (when the player's seat index is 0 to 5) and gives the seat the grade.
-    virtual void AddOwnSeatMoney(std::int64_t amount, int grade) = 0;
+    virtual void AddOwnSeatMoney(std::int64_t /*amount*/, int /*grade*/) {}
 };
 
 // The login pop-up while it runs.
