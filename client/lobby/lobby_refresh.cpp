@@ -2,13 +2,15 @@
 
 #include <cstdint>
 
+#include "lobby/waiting_room_modes.h"
+
 PeriodicRequest DuePeriodicRequest(int mode, int now, int last) {
     const std::uint32_t passed = static_cast<std::uint32_t>(now) - static_cast<std::uint32_t>(last);
     switch (mode) {
-        case 0:  // the channel list
-        case 1:  // the room list
+        case kModeChannelList:
+        case kModeRoomList:
             return passed > kRoomInfoInterval ? PeriodicRequest::RoomInfo : PeriodicRequest::None;
-        case 2:  // a room selected
+        case kModeRoomSelected:
             return passed > kAliveInterval ? PeriodicRequest::Alive : PeriodicRequest::None;
         default:
             return PeriodicRequest::None;
