@@ -16,6 +16,7 @@
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
+#include "platform/paths.h"
 #include "platform/spawn.h"
 #include "platform/virtual_keys.h"
 
@@ -51,7 +52,7 @@ struct ButtonSpec {
 }  // namespace
 
 LobbyLauncher DefaultLobbyLauncher() {
-    return {[](std::string_view url) { return plat::openUrl(url); },
+    return {plat::programFolder(), [](std::string_view url) { return plat::openUrl(url); },
             [](const std::string& program, const std::vector<std::string>& arguments) {
                 return plat::spawnProgram(program, arguments);
             }};
