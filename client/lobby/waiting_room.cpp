@@ -13,6 +13,7 @@
 #include "core/widgets/image_button.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
+#include "lobby/popups/message_box_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
@@ -570,7 +571,7 @@ void CWaitingRoom::OnMainWindowMove(int x, int y) {
 // ---- window buttons ----
 
 void CWaitingRoom::OnOptionButton() {
-    // The options pop-up is reached through the core's pop-ups once they run it.
+    ShowMessageBoxPopUp(CMessageBoxPopUp::MODE_OPTIONS, "");
 }
 
 void CWaitingRoom::OnMinimizeButton() {

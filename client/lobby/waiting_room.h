@@ -236,6 +236,7 @@ public:
     const char* GetServerName() const { return m_szServerName; }
     const char* GetJoinedRoomTitle() const { return m_szJoinedRoomTitle; }
     bool IsTournamentChannel() const { return m_bTournamentChannel; }
+    bool HasTournamentColumns() const { return m_bTournamentColumns; }
     bool IsLobbyEntered() const { return m_bLobbyEntered; }
     bool IsReturnPending() const { return m_bReturnPending; }
     bool IsWhisperOn() const { return m_bRecvWhisper; }

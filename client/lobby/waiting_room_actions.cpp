@@ -15,7 +15,6 @@
 namespace {
 
 constexpr int kClickEffect = 1;
-constexpr std::uint32_t kGrey = 0xFF616161;
 constexpr int kNoticeType = 0;
 
 void PlayClick() {

@@ -262,6 +262,14 @@ TEST_F(LobbyFixture, JoinedChannelTakesNamesAndTournamentStatusAndAsksForTheWait
                                                      PID_C2GAME_REQUEST_ROOM_INFO}));
 }
 
+TEST_F(LobbyFixture, NormalChannelJoinRestoresTheRoomColumnsATournamentChannelChanged) {
+    EnterChannel();
+    lobby.SetRoomColumns(true);
+    ASSERT_TRUE(lobby.HasTournamentColumns());
+    Feed(PID_GAME2C_RESPOND_JOIN, JoinAnswer(1, 1, 3, "Normal"));
+    EXPECT_FALSE(lobby.HasTournamentColumns());
+}
+
 TEST_F(LobbyFixture, LobbyLeftAndEnteredCodesSwitchTheFourButtons) {
     EnterChannel();
     Feed(PID_GAME2C_RESPOND_JOIN, JoinAnswer(3, 1, 2, ""));
