@@ -13,6 +13,7 @@
 #include "lobby/invite_answer.h"
 #include "lobby/lobby_notice.h"
 #include "lobby/waiting_room.h"
+#include "platform/font.h"
 
 namespace {
 
