@@ -3,7 +3,6 @@
 
 #include "core/app/client_core.h"
 #include "core/app/main_wnd.h"
-#include "core/net/packet_ids.h"
 #include "core/util/format_money.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
