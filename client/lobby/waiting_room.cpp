@@ -13,6 +13,7 @@
 #include "core/widgets/image_button.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
+#include "core/widgets/ui_scroll_bar.h"
 #include "lobby/popups/message_box_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
@@ -173,10 +174,10 @@ void CWaitingRoom::CreateLists() {
     chatEdit->Show(false);
     m_pChatEdit = chatEdit.get();
     m_Controls.push_back(std::move(chatEdit));
-    CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
-    m_ChatTarget = std::make_unique<CChatTargetCombo>(mainWnd);
-    if (mainWnd != nullptr) m_ChatTarget->Create();
-    m_ChatTarget->ShowChooser(false);
+    // Its window is made once the main window shows (OnEnterGame), so that it is drawn inside
+    // the main window's picture rather than as a desktop window of its own.
+    m_ChatTarget = std::make_unique<CChatTargetCombo>(
+        gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr);
 
     const RECT& rb = *GetCtrlRect(lobby_id::kRoomListButton);
     auto roomListButton = std::make_unique<CImageButton>(
@@ -318,7 +319,8 @@ void CWaitingRoom::DestroyControls() {
     m_pChatEdit = nullptr;
     m_pAvatarPanel = nullptr;
     m_pSelectedRoom = nullptr;
-    m_ChatTarget->ShowChooser(false);
+    // The chooser's window goes with the old chooser.
+    m_ChatTarget = std::make_unique<CChatTargetCombo>(nullptr);
     if (g_pUserInfo == &m_UserInfo) g_pUserInfo = nullptr;
 }
 
@@ -509,7 +511,7 @@ int CWaitingRoom::OnLButtonDown(int x, int y) {
     if (!ownList->Contains(x, y)) ClearUserSelection();
     const RECT& seats = *GetCtrlRect(lobby_id::kSeatList);
     const bool inSeats = x >= seats.left && x < seats.right && y >= seats.top && y < seats.bottom;
-    const CUIWindow* seatBar = reinterpret_cast<const CUIWindow*>(m_pSeatList->GetScrollBar());
+    const CUIWindow* seatBar = m_pSeatList->GetScrollBar();
     const bool inSeatBar = seatBar != nullptr && seatBar->Contains(x, y);
     const RECT& refresh = *GetCtrlRect(lobby_id::kRefresh);
     const bool inRefresh =
@@ -523,8 +525,11 @@ int CWaitingRoom::OnLButtonDown(int x, int y) {
 }
 
 int CWaitingRoom::OnMouseMove(int x, int y) {
-    if (m_ChannelID == kSponsorChannel && kSponsorBanner.contains({x, y})) {
-        plat::setSystemCursor(plat::SystemCursor::Hand);
+    const bool overBanner = m_ChannelID == kSponsorChannel && kSponsorBanner.contains({x, y});
+    // The hand is the banner's only: leaving it gives the arrow back.
+    if (overBanner != m_bHandCursor) {
+        plat::setSystemCursor(overBanner ? plat::SystemCursor::Hand : plat::SystemCursor::Arrow);
+        m_bHandCursor = overBanner;
     }
     return 0;
 }
@@ -617,6 +622,7 @@ void CWaitingRoom::OnEnterGame() {
     }
     if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {
         gClientCore->GetMainWnd()->show(true);
+        if (!m_ChatTarget->isOpen()) m_ChatTarget->Create();
     }
     m_ServerID = 0;
     SetTraceMessage("##NOTIFY## TEST(OnEnterGame), m_ServerID : %d", m_ServerID);

@@ -79,7 +79,7 @@ public:
     // ---- Controls and life (waiting_room.cpp) ----
     bool Create() override;
     void DestroyControls() override;
-    void ResetFonts();
+    void ResetFonts() override;
     void UpdateScreenModeButton() override;
     bool IsOnTopButton(int x, int y) override;
     void OnEnterGame() override;
@@ -338,6 +338,7 @@ private:
     bool m_bRecvWhisper = false;
     bool m_bMusicWanted = false;
     bool m_bMusicStarted = false;
+    bool m_bHandCursor = false;
     std::uint32_t m_nRoomListEntryTime = 0;
     int m_nLastRequestTime = 0;
 

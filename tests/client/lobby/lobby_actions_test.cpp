@@ -6,6 +6,7 @@
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "lobby_fixture.h"
+#include "platform/cursor.h"
 
 namespace {
 
@@ -33,6 +34,10 @@ TEST_F(LobbyFixture, FirstEntryAsksForTheOwnRecordAndThenForAnyChannel) {
     EXPECT_EQ(lobby.GetServerID(), 0);
     EXPECT_TRUE(lobby.IsLobbyEntered());
     for (int id : {15012, 15013, 15014, 15052}) EXPECT_TRUE(lobby.IsControlShown(id)) << id;
+    // Made once the main window shows, the chooser is drawn inside its picture.
+    EXPECT_TRUE(lobby.GetChatTarget().isOpen());
+    EXPECT_TRUE(lobby.GetChatTarget().isHosted());
+    EXPECT_FALSE(lobby.IsControlShown(lobby_id::kChatTarget));
 }
 
 TEST_F(LobbyFixture, RoomListEntryAsksForTheMatchGameOnlyOutsideTournamentsWhenFlagged) {
@@ -268,6 +273,10 @@ TEST_F(LobbyFixture, HomeAndSponsorPagesOpenTheirSettings) {
     lobby.OnLButtonUp(565, 550);
     lobby.OnLButtonUp(566, 505);
     lobby.OnLButtonUp(921, 550);
+    lobby.OnMouseMove(700, 550);
+    EXPECT_EQ(plat::shownSystemCursor(), plat::SystemCursor::Hand);
+    lobby.OnMouseMove(700, 600);
+    EXPECT_EQ(plat::shownSystemCursor(), plat::SystemCursor::Arrow);
     EXPECT_EQ(opened,
               (std::vector<std::string>{"http://home.example/", "http://sponsor.example/"}));
 }
