@@ -1,12 +1,15 @@
-// A plain chooser until its own lands: the combo box's entries and selection.
 #include "lobby/chat_target_combo.h"
 
+#include "core/display/ddraw_screen.h"
 #include "core/widgets/ctrl_rect.h"
 
 namespace {
 
 constexpr int kChooserRect = 15044;
+// The dialog is the closed box: its rectangle's height less the dropped list's room.
+constexpr int kListRoom = 81;
 constexpr int kFieldHeight = 13;
+constexpr int kCloseUpRedraw = 2;
 
 }  // namespace
 
@@ -16,8 +19,9 @@ CChatTargetCombo::~CChatTargetCombo() = default;
 
 bool CChatTargetCombo::Create() {
     const RECT& r = *GetCtrlRect(kChooserRect);
-    setSize(r.right - r.left, r.bottom - r.top - 81);
+    setSize(r.right - r.left, r.bottom - r.top - kListRoom);
     setPosition(r.left, r.top);
+    // The main window places the chooser one pixel left of and above where it first was.
     m_nOffsetX = r.left - 1;
     m_nOffsetY = r.top - 1;
     if (!createModeless()) return false;
@@ -30,6 +34,22 @@ bool CChatTargetCombo::onInitDialog() {
     m_Combo.create(*this, kComboId, {0, 0, r.right - r.left, r.bottom - r.top}, true);
     m_Combo.setItemHeight(-1, kFieldHeight);
     return true;
+}
+
+bool CChatTargetCombo::onCommand(int controlId, int notifyCode) {
+    if (controlId == kComboId && notifyCode == plat::CBN_CLOSEUP) {
+        if (gDDrawScreen != nullptr) gDDrawScreen->ForceRedraw(kCloseUpRedraw);
+        return true;
+    }
+    return plat::Dialog::onCommand(controlId, notifyCode);
+}
+
+void CChatTargetCombo::FollowMainWindow(int x, int y) {
+    if (isHosted()) {
+        setPosition(m_nOffsetX, m_nOffsetY);
+    } else {
+        setPosition(x + m_nOffsetX, y + m_nOffsetY);
+    }
 }
 
 void CChatTargetCombo::ShowChooser(bool shown) {
@@ -45,8 +65,7 @@ int CChatTargetCombo::SelectString(std::string_view text, int start) {
 }
 
 bool CChatTargetCombo::SelectExact(std::string_view text) {
-    // The combo box finds without regard to letter case; a whisper must not move to
-    // another player.
+    // The combo box finds without regard to letter case and by prefix.
     for (int i = 0; i < m_Combo.getCount(); ++i) {
         if (m_Combo.itemText(i) == text) {
             m_Combo.setCurSel(i);
@@ -54,6 +73,10 @@ bool CChatTargetCombo::SelectExact(std::string_view text) {
         }
     }
     return false;
+}
+
+void CChatTargetCombo::Reselect(std::string_view text) {
+    if (!SelectExact(text)) SelectToAll();
 }
 
 void CChatTargetCombo::ResetContent() {
@@ -76,5 +99,5 @@ void CChatTargetCombo::ResetToAll() {
 }
 
 void CChatTargetCombo::SelectToAll() {
-    m_Combo.setCurSel(m_Combo.findStringExact(kToAll));
+    SelectExact(kToAll);
 }

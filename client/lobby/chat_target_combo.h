@@ -30,6 +30,9 @@ public:
     // Selects the entry equal to the text, letter case kept; false (and nothing changed)
     // when there is none.
     bool SelectExact(std::string_view text);
+    // After a refill: the entry that was selected again when it is still there, else "To All"
+    // (a look-alike name must never take a whisper over).
+    void Reselect(std::string_view text);
     void ResetContent();
     int FindString(std::string_view text, int start) const;
     // The selected entry's text; empty when nothing is selected.
@@ -44,9 +47,14 @@ public:
     // The chooser's offset from the main window's client origin.
     int GetOffsetX() const { return m_nOffsetX; }
     int GetOffsetY() const { return m_nOffsetY; }
+    // The main window's client area moved to (x, y) on the desktop: the chooser goes to the
+    // offset from its new origin (inside the main window's picture, the origin stays 0, 0).
+    void FollowMainWindow(int x, int y);
 
 protected:
     bool onInitDialog() override;
+    // The dropped list has gone: the picture under it is drawn again.
+    bool onCommand(int controlId, int notifyCode) override;
 
 private:
     plat::ComboBox m_Combo;

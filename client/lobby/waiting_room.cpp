@@ -569,7 +569,7 @@ void CWaitingRoom::OnMainWindowFocus() {
 }
 
 void CWaitingRoom::OnMainWindowMove(int x, int y) {
-    m_ChatTarget->move(x + m_ChatTarget->GetOffsetX(), y + m_ChatTarget->GetOffsetY());
+    m_ChatTarget->FollowMainWindow(x, y);
 }
 
 // ---- window buttons ----

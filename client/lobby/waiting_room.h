@@ -13,6 +13,7 @@
 #include "core/net/lobby_records.h"
 #include "core/widgets/ui_window.h"
 #include "lobby/chat_target_combo.h"
+#include "lobby/game_end_result.h"
 #include "lobby/play_style.h"
 #include "lobby/waiting_room_modes.h"
 
@@ -21,6 +22,9 @@ class CImageButton;
 class CUIEdit;
 class CUIListRow;
 class CUIListView;
+namespace plat {
+class Font;
+}
 
 // Process-wide: 0 when the client starts, -1 once the first channel list has sounded the
 // connection, 3 once the lobby has been entered (which silences it).
@@ -212,6 +216,13 @@ public:
     int GetMatchGameState() const { return m_TournamentBlock.m_MatchGameKind; }
     // Room-list columns 4 to 6 for a tournament channel, or the normal ones again.
     void SetRoomColumns(bool tournament);
+    // The font the chat lines are measured with; null: the lobby font of the text layer.
+    void SetChatFont(const plat::Font* font) { m_pChatFont = font; }
+    // What the tournament and result pop-ups would show, kept until they exist: the last
+    // tournament message type (-1 none), and the last return's decision with its money change.
+    int GetTournamentMessageType() const { return m_nTXMessageType; }
+    const GameEndDecision& GetGameEndDecision() const { return m_GameEnd; }
+    std::int64_t GetGameEndMoneyChange() const { return m_GameEndMoneyChange; }
 
     // ---- State read by the other screens and by tests ----
     const char* GetOwnUserId() const override;
@@ -285,6 +296,12 @@ private:
     void RunRoomJoinRefusal(int code);
     void StartRoomListEntry();
     void ChangeBothMoney(std::int64_t delta);
+    const plat::Font& ChatFont() const;
+    void AddChatRow(const char* text, std::uint32_t color, int prefixLength,
+                    std::uint32_t prefixColor);
+    void RefuseWhisper(const char* sender);
+    void EnterInvitedRoomList();
+    void EnterTournamentChannel(std::int64_t tournamentMoney);
 
     // The own record and the copy the user panel draws.
     CGameUserInfo m_UserInfo{};
@@ -338,6 +355,11 @@ private:
     // The stakes of the room being joined: bet money (m_Holdem_MinMoney), the money figure,
     // the minimum money to join and the amount a win names.
     std::int64_t m_Stakes[4] = {};
+
+    const plat::Font* m_pChatFont = nullptr;
+    int m_nTXMessageType = -1;
+    GameEndDecision m_GameEnd{};
+    std::int64_t m_GameEndMoneyChange = 0;
 
     // The channel the lobby was in while a chosen channel's join is answered.
     struct JoinRestore {

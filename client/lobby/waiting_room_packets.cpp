@@ -404,7 +404,7 @@ void CWaitingRoom::OnRecieveGame2CRespondWaitingPlayerPacket(const char* body, i
         }
     }
     m_nUserCount = count;
-    if (!m_ChatTarget->SelectExact(chosen)) m_ChatTarget->SelectToAll();
+    m_ChatTarget->Reselect(chosen);
     RefreshUserList();
     SetTraceMessage("OnRecieveGame2CRespondWaitingPlayerPacket 끝");
 }

@@ -1,41 +1,33 @@
-// Minimal tick, notices and table passages of the lobby until they land.
+// The lobby's own requests on the frame clock, and its notice lines.
 #include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
+#include "lobby/lobby_notice.h"
+#include "lobby/lobby_refresh.h"
 #include "lobby/waiting_room.h"
 
 void CWaitingRoom::OnTick() {
     RequestRefresh();
 }
 
-void CWaitingRoom::RequestRefresh() {}
-
-void CWaitingRoom::AddNotice(const char*, int) {}
-
-void CWaitingRoom::GoToDeskTop(int argument) {
-    if (CTableLink* table = gClientCore != nullptr ? gClientCore->GetTable() : nullptr) {
-        table->OnEnterRoom(argument);
+void CWaitingRoom::RequestRefresh() {
+    const int now = GetFrameTime();
+    switch (DuePeriodicRequest(m_nMode, now, m_nLastRequestTime)) {
+        case PeriodicRequest::RoomInfo:
+            SendEmpty(PID_C2GAME_REQUEST_ROOM_INFO);
+            m_nLastRequestTime = now;
+            break;
+        case PeriodicRequest::Alive:
+            SendEmpty(PID_C2S_NOTIFY_ALIVE);
+            m_nLastRequestTime = now;
+            break;
+        case PeriodicRequest::None:
+            break;
     }
 }
 
-void CWaitingRoom::EnterGameRoom(const char*, int, bool eventStatus) {
-    SetTraceMessage(eventStatus ? "##PACKET## PID_GAME2C_EVENT_PROVIDE_GAME_STATUS_HDM"
-                                : "##PACKET## PID_GAME2C_PROVIDE_GAME_STATUS_HDM");
+void CWaitingRoom::AddNotice(const char* text, int type) {
+    if (text == nullptr) return;
+    if (const std::optional<NoticeLine> line = BuildNoticeLine(type, text)) {
+        AddChatLine(line->text.c_str(), line->color);
+    }
 }
-
-void CWaitingRoom::OnEnterGameRoom() {}
-
-void CWaitingRoom::SetMoneySnapshot(int wins, int losses, std::int64_t money) {
-    m_nPreWin = wins;
-    m_nPreLose = losses;
-    m_PreMoney = money;
-}
-
-void CWaitingRoom::OnReturnFromGameRoom() {
-    gScreenState = 3;
-}
-
-void CWaitingRoom::ShowReturnNotices() {}
-
-void CWaitingRoom::ShowGameEndResult() {}
-
-void CWaitingRoom::SaveScreenshot() {}
