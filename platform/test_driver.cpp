@@ -16,6 +16,7 @@
 #include "platform/edit_control.h"
 #include "platform/encoding.h"
 #include "platform/message_queue.h"
+#include "platform/test_driver_screen.h"
 #include "platform/trace.h"
 #include "platform/virtual_keys.h"
 
@@ -122,6 +123,7 @@ std::string pressKey(Dialog& dialog, std::string_view arguments) {
 
 std::string execute(std::string_view line) {
     const std::string_view command = nextWord(line);
+    if (command == "screen") return executeScreenCommand(line);
     int templateId = 0;
     if (!parseInt(nextWord(line), templateId)) return "error bad template id";
     Dialog* dialog = Dialog::findOpen(templateId);

@@ -1,6 +1,8 @@
 #pragma once
 #include <string_view>
 
+#include "platform/message_queue.h"
+
 namespace plat {
 
 // Program tests drive the dialogs of a headless program through a UNIX stream socket whose
@@ -12,6 +14,12 @@ namespace plat {
 //   text <templateId> <controlId> <text>  set an edit control's text (UTF-8)
 //   key <templateId> <vk>               a key press for the dialog's focus
 //   dump <templateId> <path>            write the dialog's picture as a BMP file
+// and, for the main window the program names with testDriverSetScreen (reported as
+// "screen <handle>"), input posted as the desktop's would be, at points of its picture:
+//   screen move|click|rclick|dblclick|down|up <x> <y>   the pointer (down/up: left button)
+//   screen key <vk>                     a key pressed and released for the focus
+//   screen text <text>                  text typed into the focus (UTF-8)
+//   screen dump <path>                  write the picture last presented as a BMP file
 // Each command is answered with "ok" or "error <reason>". Without the variable nothing of
 // this runs.
 void testDriverReport(std::string_view utf8Line);
@@ -19,5 +27,7 @@ void testDriverReport(std::string_view utf8Line);
 bool testDriverEnabled();
 // The "box <text>" line of a message box, whichever box shows it.
 void testDriverReportBox(std::string_view cp949Text);
+// Names the program's main window for the "screen" commands.
+void testDriverSetScreen(WindowHandle window);
 
 }  // namespace plat
