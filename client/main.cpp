@@ -1,6 +1,7 @@
 #include "core/app/client_app.h"
 #include "core/app/client_core.h"
 #include "lobby/popups/startup_popups.h"
+#include "lobby/waiting_room.h"
 #include "platform/termination.h"
 #include "skin/skin_scroll_bar.h"
 
@@ -11,6 +12,9 @@ int main() {
     // Outlives the core, which names it until it is deleted.
     CStartupPopUps popUps;
     gClientApp.SetPopUps(&popUps);
+    CWaitingRoom lobby;
     if (!gClientApp.InitInstance()) return gClientApp.ExitInstance();
+    // The core's second start-up step builds the lobby; it takes over after the loading.
+    if (CClientCore* core = gClientApp.GetCore()) core->SetLobby(&lobby);
     return gClientApp.Run();
 }

@@ -114,9 +114,17 @@ void CClientCore::Reconnect(const char* address, int port) {
 }
 
 bool CClientCore::InitStep2() {
+    if (m_pLobby != nullptr && !m_pLobby->Create()) {
+        SetTraceMessage("##ERROR## 대기실 초기화 실패 : 게임종료");
+        return false;
+    }
     // A machine without a sound device is no failure here: the client then runs silent.
     if (!m_SoundSystem.Init()) {
         SetTraceMessage("##ERROR## 사운드 초기화 실패 : 게임종료");
+        return false;
+    }
+    if (m_pLobby != nullptr && !m_pLobby->LoadWaitingRoomImages()) {
+        SetTraceMessage("##ERROR## 대기실 이미지 로드실패 : 게임종료");
         return false;
     }
     return true;
@@ -171,6 +179,7 @@ void CClientCore::ReportClientFault() {
 
 void CClientCore::Shutdown() {
     gScreenState = -1;
+    if (m_pLobby != nullptr) m_pLobby->DestroyControls();
     m_ImageManager.Destroy();
     m_DDrawScreen.Release();
     m_ClientSocket.Cleanup();

@@ -10,10 +10,17 @@
 class CLobbyLink {
 public:
     virtual ~CLobbyLink() = default;
-    // Every packet outside the table that the core does not handle itself.
+    // The second start-up step: the lobby's controls, then (after the sound) its images;
+    // false stops the start-up.
+    virtual bool Create() = 0;
+    virtual bool LoadWaitingRoomImages() = 0;
+    // The client is shutting down.
+    virtual void DestroyControls() = 0;
+    // Every packet outside the table that the core does not handle itself. `length` counts
+    // the body and 8 bytes of the header.
     virtual void OnRecvClientPacket(std::uint32_t packetId, int length, const char* body) = 0;
     // Lobby packets taken at the table.
-    virtual void OnRecvRoomList(const char* body, unsigned rows) = 0;
+    virtual void OnRecvRoomList(const char* body, int bodyLength) = 0;
     virtual void OnRecvOtherUserInfo(const char* body) = 0;
     virtual void OnRecvGame2RespondBuyChip(const char* body) = 0;
     // Alt+F4 in the lobby.
@@ -30,6 +37,8 @@ public:
     virtual void OnEnterGame() = 0;
     // The options pop-up changed whether music is wanted ("SoundMusic").
     virtual void SetMusicWanted(bool) {}
+    // The game rule has entered a table (from its InitGameRule): the lobby steps aside.
+    virtual void OnEnterGameRoom() = 0;
 };
 
 // The table: its screen and the game rule beside it.
@@ -48,6 +57,22 @@ public:
     // The table's frame work (the game rule's frame, then its actions), run under the fault
     // guard.
     virtual void OnFrame() = 0;
+
+    // The passage from the lobby, in this order: the screen resets its layout
+    // (CDeskTop::OnEnterRoom); the game rule takes the own user number, InitGameRule(0, 0)
+    // (which switches to the table and calls CLobbyLink::OnEnterGameRoom) and NewGame; the
+    // first game status (the normal or the event one) is copied whole, the part that did not
+    // arrive left zero, and applied.
+    virtual void OnEnterRoom(int argument) = 0;
+    virtual void SetMyUserNo(int userNo) = 0;
+    virtual void InitGameRule(int a, int b) = 0;
+    virtual void NewGame() = 0;
+    virtual void SetGameStatus(const char* body, int bodyLength, bool eventStatus) = 0;
+    virtual void ApplyFirstGameStatus(bool eventStatus) = 0;
+    // The way back: the table screen lets go (CDeskTop::OnLeaveRoom).
+    virtual void OnLeaveRoom() = 0;
+    // Empties the table screen's chat list and its second list.
+    virtual void ClearChatLists() = 0;
 };
 
 // The login pop-up while it runs.

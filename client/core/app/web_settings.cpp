@@ -17,6 +17,7 @@ constexpr WebValue kWebValues[] = {
      &CWebSettings::m_strSignUpPageUrl},
     {"FindIdPageUrl", "http://127.0.0.1:8580/member/index.asp", &CWebSettings::m_strFindIdPageUrl},
     {"SupportEmail", "support@corvantile.example", &CWebSettings::m_strSupportEmail},
+    {"SponsorPageAddress", "http://127.0.0.1:8580/sponsor/", &CWebSettings::m_strSponsorPageUrl},
 };
 
 }  // namespace

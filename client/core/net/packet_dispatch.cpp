@@ -12,7 +12,6 @@
 namespace {
 
 constexpr int kRoomOwnerIdOffset = 66;
-constexpr unsigned kRoomListRowSize = 576;
 
 // Reads one packet from the socket; false when none is complete or it was dropped.
 bool ReceiveOne(std::uint32_t& id, int& length, const char*& body) {
@@ -84,7 +83,7 @@ void GameRoomReceivePacketFunc(std::uint32_t packetId, int length, const char* b
             return;
         case PID_GAME2C_RESPOND_ROOM_LIST:
             if (lobby != nullptr) {
-                lobby->OnRecvRoomList(body, static_cast<unsigned>(length - 8) / kRoomListRowSize);
+                lobby->OnRecvRoomList(body, length - 8);
             }
             return;
         case PID_GAME2C_NOTIFY_CHAT:

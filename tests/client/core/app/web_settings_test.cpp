@@ -31,6 +31,7 @@ const WebValue kValues[] = {
      "http://127.0.0.1:8580/member/member_join.asp"},
     {"FindIdPageUrl", &CWebSettings::m_strFindIdPageUrl, "http://127.0.0.1:8580/member/index.asp"},
     {"SupportEmail", &CWebSettings::m_strSupportEmail, "support@corvantile.example"},
+    {"SponsorPageAddress", &CWebSettings::m_strSponsorPageUrl, "http://127.0.0.1:8580/sponsor/"},
 };
 
 TEST_F(WebSettings, DefaultsPointAtTheDevelopmentServersWebPort) {

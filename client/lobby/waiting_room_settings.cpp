@@ -1,0 +1,3 @@
+#include "lobby/waiting_room.h"
+
+void CWaitingRoom::LoadSettings() {}
