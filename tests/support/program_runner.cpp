@@ -58,7 +58,7 @@ bool ProgramRunner::Start(const std::vector<std::string>& arguments) {
     }
     env.push_back("XDG_CONFIG_HOME=" + m_configHome.string());
     env.push_back("XDG_RUNTIME_DIR=" + m_runtimeDir.string());
-    env.push_back("SDL_VIDEODRIVER=dummy");
+    env.push_back(m_onDesktop ? "SDL_VIDEODRIVER=x11" : "SDL_VIDEODRIVER=dummy");
     env.push_back("SDL_AUDIODRIVER=dummy");
     env.push_back("ALSOFT_DRIVERS=null");
     std::vector<char*> envp;

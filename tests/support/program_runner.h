@@ -28,6 +28,9 @@ public:
     // Writes `Name=value` lines into the settings file the programs share.
     void WriteSettings(const std::map<std::string, std::string>& values) const;
 
+    // Programs run headless unless shown on the desktop of $DISPLAY (a desktop test's X
+    // server); sound is always off.
+    void ShowOnDesktop() { m_onDesktop = true; }
     bool Start(const std::vector<std::string>& arguments = {});
     bool Running();
     // Sends SIGTERM.
@@ -43,6 +46,7 @@ public:
 
 private:
     void Reap(int status);
+    bool m_onDesktop = false;
 
     std::string m_program;
     TempFolder m_folder;
