@@ -13,9 +13,12 @@
 #include "core/widgets/image_button.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
+#include "core/widgets/ui_scroll_bar.h"
+#include "lobby/popups/message_box_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
+#include "platform/paths.h"
 #include "platform/spawn.h"
 #include "platform/virtual_keys.h"
 
@@ -51,7 +54,7 @@ struct ButtonSpec {
 }  // namespace
 
 LobbyLauncher DefaultLobbyLauncher() {
-    return {[](std::string_view url) { return plat::openUrl(url); },
+    return {plat::programFolder(), [](std::string_view url) { return plat::openUrl(url); },
             [](const std::string& program, const std::vector<std::string>& arguments) {
                 return plat::spawnProgram(program, arguments);
             }};
@@ -174,7 +177,6 @@ void CWaitingRoom::CreateLists() {
     CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
     m_ChatTarget = std::make_unique<CChatTargetCombo>(mainWnd);
     if (mainWnd != nullptr) m_ChatTarget->Create();
-    m_ChatTarget->ShowChooser(false);
 
     const RECT& rb = *GetCtrlRect(lobby_id::kRoomListButton);
     auto roomListButton = std::make_unique<CImageButton>(
@@ -316,7 +318,8 @@ void CWaitingRoom::DestroyControls() {
     m_pChatEdit = nullptr;
     m_pAvatarPanel = nullptr;
     m_pSelectedRoom = nullptr;
-    m_ChatTarget->ShowChooser(false);
+    // The chooser's window goes with the old chooser.
+    m_ChatTarget = std::make_unique<CChatTargetCombo>(nullptr);
     if (g_pUserInfo == &m_UserInfo) g_pUserInfo = nullptr;
 }
 
@@ -507,7 +510,7 @@ int CWaitingRoom::OnLButtonDown(int x, int y) {
     if (!ownList->Contains(x, y)) ClearUserSelection();
     const RECT& seats = *GetCtrlRect(lobby_id::kSeatList);
     const bool inSeats = x >= seats.left && x < seats.right && y >= seats.top && y < seats.bottom;
-    const CUIWindow* seatBar = reinterpret_cast<const CUIWindow*>(m_pSeatList->GetScrollBar());
+    const CUIWindow* seatBar = m_pSeatList->GetScrollBar();
     const bool inSeatBar = seatBar != nullptr && seatBar->Contains(x, y);
     const RECT& refresh = *GetCtrlRect(lobby_id::kRefresh);
     const bool inRefresh =
@@ -521,8 +524,11 @@ int CWaitingRoom::OnLButtonDown(int x, int y) {
 }
 
 int CWaitingRoom::OnMouseMove(int x, int y) {
-    if (m_ChannelID == kSponsorChannel && kSponsorBanner.contains({x, y})) {
-        plat::setSystemCursor(plat::SystemCursor::Hand);
+    const bool overBanner = m_ChannelID == kSponsorChannel && kSponsorBanner.contains({x, y});
+    // The hand is the banner's only: leaving it gives the arrow back.
+    if (overBanner != m_bHandCursor) {
+        plat::setSystemCursor(overBanner ? plat::SystemCursor::Hand : plat::SystemCursor::Arrow);
+        m_bHandCursor = overBanner;
     }
     return 0;
 }
@@ -569,7 +575,7 @@ void CWaitingRoom::OnMainWindowMove(int x, int y) {
 // ---- window buttons ----
 
 void CWaitingRoom::OnOptionButton() {
-    // The options pop-up is reached through the core's pop-ups once they run it.
+    ShowMessageBoxPopUp(CMessageBoxPopUp::MODE_OPTIONS, "");
 }
 
 void CWaitingRoom::OnMinimizeButton() {

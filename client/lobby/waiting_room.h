@@ -1,6 +1,7 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
@@ -36,8 +37,10 @@ struct CLastGameResult {
 };
 static_assert(sizeof(CLastGameResult) == 16);
 
-// How the lobby reaches the desktop: web pages and the replay viewer. Tests replace it.
+// How the lobby reaches the desktop: web pages and the replay viewer in the program folder.
+// Tests replace it.
 struct LobbyLauncher {
+    std::filesystem::path programFolder;
     std::function<bool(std::string_view url)> openUrl;
     std::function<bool(const std::string& program, const std::vector<std::string>& arguments)>
         spawn;
@@ -72,7 +75,7 @@ public:
     // ---- Controls and life (waiting_room.cpp) ----
     bool Create() override;
     void DestroyControls() override;
-    void ResetFonts();
+    void ResetFonts() override;
     void UpdateScreenModeButton() override;
     bool IsOnTopButton(int x, int y) override;
     void OnEnterGame() override;
@@ -226,6 +229,7 @@ public:
     const char* GetServerName() const { return m_szServerName; }
     const char* GetJoinedRoomTitle() const { return m_szJoinedRoomTitle; }
     bool IsTournamentChannel() const { return m_bTournamentChannel; }
+    bool HasTournamentColumns() const { return m_bTournamentColumns; }
     bool IsLobbyEntered() const { return m_bLobbyEntered; }
     bool IsReturnPending() const { return m_bReturnPending; }
     bool IsWhisperOn() const { return m_bRecvWhisper; }
@@ -262,6 +266,8 @@ public:
     void SetLauncher(LobbyLauncher launcher) { m_Launcher = std::move(launcher); }
 
 private:
+    void OnClick(int id);
+    void EchoChat(const char* text, const char* whisperTo);
     void CreateButtons();
     void CreateLists();
     void CreateChannelColumns();
@@ -275,13 +281,11 @@ private:
     CRoomListInfo* RoomOfRow(CUIListRow* row);
     const CChannelInfo* ChannelOfRow(CUIListRow* row) const;
     void ApplyJoinedChannel(const char* body);
+    void ShowJoinChannelRefusal(int code, std::int64_t moneyLimit);
     void AddChannelRow(int index);
     void AddRoomRow(int index, bool select);
-    void AddUserRow(const CWaitingPlayer& user, bool select);
-    void AddSeatRow(const CWaitingPlayer& seat, bool select);
     void AddPlayerRow(CUIListView* list, const CWaitingPlayer& player, std::int64_t money,
                       const char* place, int sortPlace, bool select);
-    void RefillChatTarget();
     void RunRoomJoinRefusal(int code);
     void StartRoomListEntry();
     void ChangeBothMoney(std::int64_t delta);
@@ -321,6 +325,7 @@ private:
     bool m_bRecvWhisper = false;
     bool m_bMusicWanted = false;
     bool m_bMusicStarted = false;
+    bool m_bHandCursor = false;
     std::uint32_t m_nRoomListEntryTime = 0;
     int m_nLastRequestTime = 0;
 
@@ -338,8 +343,14 @@ private:
     // the minimum money to join and the amount a win names.
     std::int64_t m_Stakes[4] = {};
 
-    // Counted up by every whisper to a channel user; back to 0 after 9,999.
-    int m_nWhisperCount = 0;
+    // The channel the lobby was in while a chosen channel's join is answered.
+    struct JoinRestore {
+        bool pending = false;
+        int serverId = -1;
+        int channelId = -1;
+        char channelName[kNameSize] = {};
+    };
+    JoinRestore m_JoinRestore;
 
     // The controls, all valid between Create and DestroyControls, else null.
     std::vector<std::unique_ptr<CUIWindow>> m_Controls;

@@ -27,6 +27,9 @@ public:
     virtual void OnExitButton() = 0;
     // The client has switched between window mode and full screen.
     virtual void UpdateScreenModeButton() = 0;
+    // The display and its text layer were made anew: the lists and the chat edit take their
+    // fonts again.
+    virtual void ResetFonts() = 0;
     virtual void DispatchKeyDown(int virtualKey) = 0;
     // The lobby's part of a frame: its drawing before the presentation, its tick after.
     virtual void DrawWaitingRoom() = 0;
