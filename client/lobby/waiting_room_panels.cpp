@@ -2,11 +2,12 @@
 // channel's name.
 #include <cstdio>
 #include <cstring>
+#include <string>
 
 #include "core/display/image_manager.h"
 #include "core/display/text_layer.h"
 #include "core/util/fit_text.h"
-#include "core/util/format_money.h"
+#include "lobby/lobby_rows.h"
 #include "lobby/waiting_room.h"
 #include "platform/draw_text.h"
 
@@ -37,13 +38,6 @@ void Fit(char* text, std::size_t size, int width, int fontSize, bool bold) {
     if (const plat::RasterFont* font = GetTextFont(fontSize, bold)) {
         FitTextWithDots(text, size, width, *font);
     }
-}
-
-// "$" and the money with commas, with a blank between them when `spaced`.
-void Dollars(std::int64_t money, bool spaced, char* out, std::size_t size) {
-    char amount[MONEY_TEXT_SIZE];
-    FormatMoneyComma(money, amount, false);
-    std::snprintf(out, size, spaced ? "$ %s" : "$%s", amount);
 }
 
 }  // namespace
@@ -83,9 +77,9 @@ int CWaitingRoom::DrawMyInfo() {
     x += TextWidth(losses, 12, true) + 5;
     Text("lose", x, 666, 0, 0, 0xFF5A5A5A, 12, false);
 
-    char money[MONEY_TEXT_SIZE + 4];
-    Dollars(m_bTournamentChannel ? me.m_TournamentMoney : me.m_Money, true, money, sizeof money);
-    Text(money, 738, 691, 214, 13, 0xFFF21D60, 12, true);
+    const std::string money =
+        DollarText(m_bTournamentChannel ? me.m_TournamentMoney : me.m_Money, true);
+    Text(money.c_str(), 738, 691, 214, 13, 0xFFF21D60, 12, true);
     Text(m_szPlayStyle, 737, 716, 180, 13, 0xFF5A5A5A, 12, true);
     return 0;
 }
@@ -105,11 +99,10 @@ int CWaitingRoom::DrawSelectedRoomInfo() {
     constexpr std::uint32_t kValue = 0xFF2E2E2E;
     const bool playing = (room.m_Status & 0x04) != 0 && (room.m_Status & 0x02) == 0;
     Text(playing ? "gaming" : "waiting", 663, 231, 0, 0, kValue, 12, false);
-    char line[MONEY_TEXT_SIZE + 4];
+    char line[32];
     std::snprintf(line, sizeof line, "%d / %d ", room.m_nPlayer, room.m_nSeat);
     Text(line, 663, 251, 0, 0, kValue, 12, false);
-    Dollars(room.m_nBaseStake, false, line, sizeof line);
-    Text(line, 663, 271, 0, 0, kValue, 12, false);
+    Text(DollarText(room.m_nBaseStake, false).c_str(), 663, 271, 0, 0, kValue, 12, false);
     std::snprintf(line, sizeof line, room.m_nGame > 1 ? "%d rounds" : "%d round", room.m_nGame);
     Text(line, 663, 291, 0, 0, 0xFF323232, 12, true);
     return 0;
