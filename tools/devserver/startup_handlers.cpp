@@ -59,6 +59,9 @@ void HandleLogin(Session& session, const ReceivedPacket& packet) {
         return;
     }
     session.SetUserId(id);
+    session.SetUserNo(decision.account);
+    // Known to the lobby from now on: others may whisper to the player or look them up.
+    session.Context().lobby.PlayerOf(session);
     const auto version = session.Context().oldVersion ? kVersionOutOfDate : kVersionCurrent;
     session.Send(PID_S2C_NOTIFY_VERSION_CHECK, &version, kVersionCheckSize);
     ServerLog("connection %d: '%s' logged in, account %d", session.Number(), LogText(id).c_str(),

@@ -20,7 +20,8 @@ TEST(DevServerOptions, DefaultsAndEveryOption) {
 
     std::optional<ServerOptions> all =
         ParseOptions({"--accounts", "a.txt", "--address-port", "0", "--game-port", "65535",
-                      "--http-port", "81", "--old-version", "--port-file", "ports"},
+                      "--http-port", "81", "--old-version", "--port-file", "ports", "--lobby",
+                      "lobby.txt", "--packet-log", "packets.log"},
                      error);
     ASSERT_TRUE(all) << error;
     EXPECT_EQ(all->accountsFile, "a.txt");
@@ -30,6 +31,10 @@ TEST(DevServerOptions, DefaultsAndEveryOption) {
     EXPECT_EQ(all->httpPort, 81);
     EXPECT_TRUE(all->oldVersion);
     EXPECT_EQ(all->portFile, "ports");
+    EXPECT_EQ(all->lobbyFile, "lobby.txt");
+    EXPECT_EQ(all->packetLogFile, "packets.log");
+    EXPECT_TRUE(defaults->lobbyFile.empty());
+    EXPECT_TRUE(defaults->packetLogFile.empty());
 }
 
 struct BadArgs {
@@ -57,6 +62,8 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--open", "--verbose"}, "unknown option --verbose"},
                     BadArgs{{"--open", "--game-port"}, "--game-port wants a value"},
                     BadArgs{{"--accounts", ""}, "--accounts wants a value"},
+                    BadArgs{{"--open", "--lobby"}, "--lobby wants a value"},
+                    BadArgs{{"--open", "--packet-log", ""}, "--packet-log wants a value"},
                     BadArgs{{"--open", "--http-port", "65536"},
                             "--http-port wants a port number 0 to 65535, not 65536"},
                     BadArgs{{"--open", "--address-port", "85x"},
