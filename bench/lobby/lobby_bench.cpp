@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "core/display/ddraw_screen.h"
@@ -59,7 +60,8 @@ struct LobbyScene {
     CDDrawScreen screen;
     CImageManager images;
     CWaitingRoom room;
-    bool full = false;
+    // Which table could not be filled, or null.
+    const char* notFull = "the lobby's pictures";
 
     LobbyScene() {
         setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
@@ -83,8 +85,15 @@ struct LobbyScene {
             std::snprintf(line, sizeof line, "player%03d :        good luck at table %d", i, i);
             room.AddChatLine(line, 0xFF524D52);
         }
-        full = room.GetRoomCount() == kRooms && room.GetUserCount() == kUsers &&
-               room.GetChatList()->GetRow(kChatRows - 1) != nullptr;
+        if (room.GetRoomCount() != kRooms) {
+            notFull = "the room list";
+        } else if (room.GetUserCount() != kUsers) {
+            notFull = "the user list";
+        } else if (room.GetChatList()->GetRow(kChatRows - 1) == nullptr) {
+            notFull = "the chat list";
+        } else {
+            notFull = nullptr;
+        }
     }
     ~LobbyScene() {
         room.DestroyControls();
@@ -102,8 +111,8 @@ struct LobbyScene {
 
 void Run(benchmark::State& state, bool redraw) {
     LobbyScene scene;
-    if (!scene.full) {
-        state.SkipWithError("the lobby's tables could not be filled");
+    if (scene.notFull != nullptr) {
+        state.SkipWithError((std::string(scene.notFull) + " could not be filled").c_str());
         return;
     }
     for (auto _ : state) scene.Frame(redraw);
