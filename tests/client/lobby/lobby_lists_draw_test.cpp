@@ -32,8 +32,9 @@ protected:
         ASSERT_NE(plain, nullptr);
         ASSERT_NE(bold, nullptr);
     }
-    plat::DecodedImage Frame() {
-        gDDrawScreen->ForceRedraw(2);
+    // The next frame; `whole` redraws the whole screen first, as after a mode change.
+    plat::DecodedImage Frame(bool whole = true) {
+        if (whole) gDDrawScreen->ForceRedraw(2);
         core.OnFrame();
         const plat::Surface& shown = gDDrawScreen->GetPresenter()->shownFrame();
         plat::DecodedImage image{shown.width(), shown.height(), {}};
@@ -89,6 +90,21 @@ TEST_F(LobbyListsDraw, RoomsAndUsersShowInTheirListsAndASelectedRoomInItsPanel) 
     EXPECT_TRUE(Shows(frame, kSeatRows, "me", 0x000000));
     EXPECT_EQ(frame.pixels[static_cast<std::size_t>(360) * 1024 + 800] & 0xFFFFFF, 0xD7E2E8u);
     EXPECT_FALSE(Shows(frame, kSeatRows, "bob"));
+}
+
+TEST_F(LobbyListsDraw, AFilteredUserLeavesNothingOfHisRowBehind) {
+    EnterChannel();
+    Feed(
+        PID_GAME2C_RESPOND_WAITING_PLAYER,
+        Player(7, "me", 0, 1000).Append(Player(8, "bob", 1, 500)).Append(Player(9, "carol", 0, 9)));
+    ASSERT_TRUE(Shows(Frame(), kUserRows, "bob"));
+    lobby.ShowWaitingUsers();
+    // Frames as the loop runs them: only what changed is drawn again.
+    Frame(false);
+    const plat::DecodedImage frame = Frame(false);
+    EXPECT_FALSE(Shows(frame, kUserRows, "bob"));
+    EXPECT_FALSE(Shows(frame, kUserRows, "1 Room "));
+    EXPECT_TRUE(Shows(frame, kUserRows, "carol"));
 }
 
 TEST_F(LobbyListsDraw, ChannelRowsShowTheirNameAndUsers) {

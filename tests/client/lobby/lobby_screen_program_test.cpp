@@ -78,14 +78,18 @@ TEST_F(LobbyScreenProgram, TheLobbyIsDrawnAndItsButtonsAnswerThePointer) {
     ASSERT_TRUE(driver.Listening());
     ASSERT_TRUE(StartInLobby()) << client.Stderr();
 
-    // The user panel's rank line, in the lobby's own font and colours.
+    // The user panel with the own record the server answered: ID, rank line and money, in the
+    // lobby's own fonts and colours.
     const auto bold = CTextLayer::OpenDesktopFont(12, true);
     const auto plain = CTextLayer::OpenDesktopFont(12, false);
     ASSERT_NE(bold, nullptr);
     ASSERT_NE(plain, nullptr);
+    const auto id = CTextLayer::OpenDesktopFont(18, true);
+    ASSERT_NE(id, nullptr);
     EXPECT_TRUE(WaitForFrame([&](const plat::DecodedImage& frame) {
         return FindText(frame, {730, 630, 800, 660}, "th", *plain, 0x5A5A5A).has_value() &&
-               FindText(frame, {730, 680, 800, 710}, "$ 0", *bold, 0xF21D60).has_value();
+               FindText(frame, {730, 680, 830, 710}, "$ 1,000,000", *bold, 0xF21D60).has_value() &&
+               FindText(frame, {700, 600, 800, 630}, "alice", *id, 0xF21C62).has_value();
     })) << client.Stderr();
 
     // The options button rests on the background's face (a gold frame) and shows its hover
