@@ -17,6 +17,7 @@
 #include "platform/edit_control.h"
 #include "platform/encoding.h"
 #include "platform/message_queue.h"
+#include "platform/test_driver_screen.h"
 #include "platform/trace.h"
 #include "platform/virtual_keys.h"
 
@@ -135,6 +136,7 @@ std::string chooseAnswer(std::string_view arguments) {
 std::string execute(std::string_view line) {
     const std::string_view command = nextWord(line);
     if (command == "answer") return chooseAnswer(line);
+    if (command == "screen") return executeScreenCommand(line);
     int templateId = 0;
     if (!parseInt(nextWord(line), templateId)) return "error bad template id";
     Dialog* dialog = Dialog::findOpen(templateId);

@@ -2,6 +2,8 @@
 #include <optional>
 #include <string_view>
 
+#include "platform/message_queue.h"
+
 namespace plat {
 
 // Program tests drive the dialogs of a headless program through a UNIX stream socket whose
@@ -15,6 +17,12 @@ namespace plat {
 //   dump <templateId> <path>            write the dialog's picture as a BMP file
 //   answer <id>                         the button (IDOK, IDCANCEL, IDYES, IDNO) that answers
 //                                       the next message box shown without a display
+// and, for the main window the program names with testDriverSetScreen (reported as
+// "screen <handle>"), input posted as the desktop's would be, at points of its picture:
+//   screen move|click|rclick|dblclick|down|up <x> <y>   the pointer (down/up: left button)
+//   screen key <vk>                     a key pressed and released for the focus
+//   screen text <text>                  text typed into the focus (UTF-8)
+//   screen dump <path>                  write the picture last presented as a BMP file
 // Each command is answered with "ok" or "error <reason>". Without the variable nothing of
 // this runs.
 void testDriverReport(std::string_view utf8Line);
@@ -25,5 +33,7 @@ void testDriverReportBox(std::string_view cp949Text);
 // The answer the test chose for the next message box without a display, once; nothing when
 // it chose none.
 std::optional<int> takeTestDriverAnswer();
+// Names the program's main window for the "screen" commands.
+void testDriverSetScreen(WindowHandle window);
 
 }  // namespace plat

@@ -126,6 +126,10 @@ public:
     int DrawMyInfo();
     int DrawSelectedRoomInfo();
     int DrawChannelName();
+    // The frame's layer under the controls: background, panels and their texts.
+    int DrawBackgroundLayer();
+    // Once per stay in a room list, a while after it was entered, when music is wanted.
+    void StartWaitingMusic();
 
     // ---- Server messages (waiting_room_packets.cpp) ----
     void OnRecvClientPacket(std::uint32_t packetId, int length, const char* body) override;

@@ -52,6 +52,7 @@ public:
 
 private:
     void Reap(int status);
+    bool m_onDesktop = false;
 
     std::string m_program;
     TempFolder m_folder;

@@ -11,6 +11,7 @@
 #include "core/widgets/ui_window.h"
 #include "platform/display_service.h"
 #include "platform/edit_control.h"
+#include "platform/test_driver.h"
 #include "platform/trace.h"
 #include "platform/virtual_keys.h"
 #include "platform/window_icon.h"
@@ -49,6 +50,7 @@ bool CMainWnd::CreateMainWindow() {
     }
     m_pTableCursor = LoadCursorResource(kTableCursor);
     m_pPressedTableCursor = LoadCursorResource(kPressedTableCursor);
+    plat::testDriverSetScreen(handle());
     return true;
 }
 

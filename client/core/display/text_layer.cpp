@@ -4,9 +4,9 @@
 #include <cstring>
 #include <string>
 
+#include "core/app/screen_size.h"
 #include "core/display/ddraw_screen.h"
 #include "core/display/opti_draw.h"
-#include "core/app/screen_size.h"
 #include "platform/draw_text.h"
 #include "platform/encoding.h"
 #include "platform/trace.h"
@@ -80,6 +80,10 @@ TextFontSpec CTextLayer::FontSpec(int index) {
     // The big-number fonts have normal weight in both columns.
     if (column >= 4) return {TextFace::Display, 19, false};
     return {TextFace::Sans, 11 + column, index >= kFontsPerColumn};
+}
+
+std::unique_ptr<plat::RasterFont> CTextLayer::OpenDesktopFont(int fontSize, bool bold) {
+    return desktopFont(FontSpec(fontIndex(fontSize, bold)));
 }
 
 plat::HRESULT CTextLayer::Init(CDDrawScreen* display, plat::WindowHandle window,

@@ -74,6 +74,8 @@ public:
     // The font of a size, by the table of the layer; never null after Init.
     const plat::RasterFont* GetFont(int fontSize, bool bold) const;
     static TextFontSpec FontSpec(int index);
+    // A new desktop font as the layer draws a size with: for tests that look for a text.
+    static std::unique_ptr<plat::RasterFont> OpenDesktopFont(int fontSize, bool bold);
 
     bool HasChanged() const;
     void AddDirtyRects(COptiDraw& optiDraw);

@@ -1,0 +1,171 @@
+// Two real clients, headless and driven through their main windows, in the development
+// server's lobby: what each draws is read from its frame dumps. A sees B in its user list and
+// the channel's rooms in its room list; once B has quick-joined a room, the waiting-users
+// filter hides B, and selecting B's room shows its panel and B in its seats.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <thread>
+
+#include "core/display/text_layer.h"
+#include "dialog_driver.h"
+#include "frame_text.h"
+#include "program_runner.h"
+#include "temp_folder.h"
+
+namespace {
+
+constexpr int kWaitMs = 20000;
+constexpr std::uint32_t kListGrey = 0x616161;
+constexpr plat::Rect kRoomRows{24, 199, 513, 523};
+constexpr plat::Rect kUserRows{567, 199, 899, 522};
+constexpr plat::Rect kSeatRows{567, 349, 899, 521};
+constexpr plat::Point kQuickJoin{477, 534};
+constexpr plat::Point kWaitingUsers{881, 156};
+
+struct ScreenClient {
+    DialogDriver driver;
+    ProgramRunner runner{"Corvantile"};
+    std::string dump;
+
+    bool StartAndLogIn(std::uint16_t addressPort, const std::string& id,
+                       const std::filesystem::path& folder) {
+        dump = (folder / (id + ".bmp")).string();
+        runner.WriteSettings({{"FirstServerAddress", "127.0.0.1"},
+                              {"FirstServerPort", std::to_string(addressPort)}});
+        setenv("CORVANTILE_TEST_DRIVER", driver.Path().c_str(), 1);
+        const bool started = runner.Start();
+        unsetenv("CORVANTILE_TEST_DRIVER");
+        if (!started || !driver.WaitFor("open 129", kWaitMs)) return false;
+        EXPECT_EQ(driver.Command("text 129 1021 " + id, kWaitMs), "ok");
+        EXPECT_EQ(driver.Command("text 129 1088 secret", kWaitMs), "ok");
+        EXPECT_EQ(driver.Command("click 129 1041", kWaitMs), "ok");
+        return driver.WaitFor("close 483", kWaitMs).has_value();
+    }
+    std::optional<plat::DecodedImage> Frame() {
+        if (driver.Command("screen dump " + dump, kWaitMs) != "ok") return std::nullopt;
+        return ReadFrameDump(dump);
+    }
+    // Dumps frames until one satisfies the check, within the time limit; the last frame read.
+    std::optional<plat::DecodedImage> FrameWhen(
+        const std::function<bool(const plat::DecodedImage&)>& wanted) {
+        std::optional<plat::DecodedImage> frame;
+        for (int waited = 0; waited < kWaitMs; waited += 100) {
+            frame = Frame();
+            if (frame && wanted(*frame)) return frame;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return frame;
+    }
+    void Click(plat::Point p) {
+        EXPECT_EQ(driver.Command("screen click " + std::to_string(p.x) + " " + std::to_string(p.y),
+                                 kWaitMs),
+                  "ok");
+    }
+};
+
+class LobbyTwoScreens : public testing::Test {
+protected:
+    void SetUp() override {
+        const std::string lobbyFile = (folder.path() / "lobby").string();
+        std::ofstream(lobbyFile) << "server Test\n"
+                                    "channel 1 300 - Test Channel | For the test\n"
+                                    "room 1 100 - Table one\n"
+                                    "room 1 5000 - Table two\n";
+        const std::string portFile = (folder.path() / "ports").string();
+        ASSERT_TRUE(
+            server.Start({"--open", "--lobby", lobbyFile, "--address-port", "0", "--game-port", "0",
+                          "--http-port", "0", "--port-file", portFile}));
+        ASSERT_TRUE(server.WaitForStderr("ready", kWaitMs)) << server.Stderr();
+        std::ifstream in(portFile);
+        std::string name;
+        unsigned number = 0;
+        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
+        ASSERT_EQ(ports.size(), 3u);
+        plain = CTextLayer::OpenDesktopFont(12, false);
+        bold = CTextLayer::OpenDesktopFont(12, true);
+        ASSERT_NE(plain, nullptr);
+        ASSERT_NE(bold, nullptr);
+    }
+    void TearDown() override {
+        for (ScreenClient* c : {&a, &b}) {
+            c->runner.Terminate();
+            c->runner.WaitForExit(kWaitMs);
+        }
+        server.Terminate();
+        server.WaitForExit(kWaitMs);
+    }
+    // Where the text shows in the region in the lists' font, plain or bold.
+    std::optional<plat::Point> Find(const plat::DecodedImage& frame, const plat::Rect& region,
+                                    const std::string& text, std::uint32_t rgb = kListGrey) {
+        if (auto at = FindText(frame, region, text, *plain, rgb)) return at;
+        return FindText(frame, region, text, *bold, rgb);
+    }
+    std::function<bool(const plat::DecodedImage&)> Showing(const plat::Rect& region,
+                                                           const std::string& text,
+                                                           std::uint32_t rgb = kListGrey) {
+        return [=, this](const plat::DecodedImage& f) {
+            return Find(f, region, text, rgb).has_value();
+        };
+    }
+    std::function<bool(const plat::DecodedImage&)> NotShowing(const plat::Rect& region,
+                                                              const std::string& text) {
+        return
+            [=, this](const plat::DecodedImage& f) { return !Find(f, region, text).has_value(); };
+    }
+
+    TempFolder folder;
+    ProgramRunner server{"corvantile-devserver"};
+    std::map<std::string, std::uint16_t> ports;
+    std::unique_ptr<plat::RasterFont> plain;
+    std::unique_ptr<plat::RasterFont> bold;
+    ScreenClient a;
+    ScreenClient b;
+};
+
+TEST_F(LobbyTwoScreens, UsersRoomsTheWaitingFilterAndASelectedRoomShowInTheFrames) {
+    ASSERT_TRUE(a.StartAndLogIn(ports["address-port"], "alice", folder.path()))
+        << a.runner.Stderr();
+    ASSERT_TRUE(b.StartAndLogIn(ports["address-port"], "bob", folder.path())) << b.runner.Stderr();
+
+    // The channel the server picked, its rooms and both users.
+    auto frame = a.FrameWhen([&](const plat::DecodedImage& f) {
+        return Find(f, kUserRows, "bob") && Find(f, kRoomRows, "Table two");
+    });
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(FindText(*frame, {250, 150, 452, 174}, "Test Channel", *bold, 0xFFFFFF))
+        << "the channel's name";
+    for (const char* text : {"Table one", "$200-400", "Table two", "$1만-2만"}) {
+        EXPECT_TRUE(Find(*frame, kRoomRows, text)) << text;
+    }
+    EXPECT_TRUE(Find(*frame, kUserRows, "alice"));
+    EXPECT_TRUE(Find(*frame, kUserRows, "bob"));
+
+    // B quick-joins: A's room list shows a player in a room, then the waiting-users filter
+    // hides B and keeps A.
+    b.Click(kQuickJoin);
+    frame = a.FrameWhen(Showing(kRoomRows, "1/6"));
+    ASSERT_TRUE(frame && Find(*frame, kRoomRows, "1/6")) << server.Stderr();
+    a.Click(kWaitingUsers);
+    frame = a.FrameWhen(NotShowing(kUserRows, "bob"));
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_FALSE(Find(*frame, kUserRows, "bob"));
+    EXPECT_TRUE(Find(*frame, kUserRows, "alice"));
+
+    // Selecting B's room (the row with a player) shows its panel and B in its seats.
+    const std::optional<plat::Point> row = Find(*frame, kRoomRows, "1/6");
+    ASSERT_TRUE(row.has_value());
+    a.Click({150, row->y + 4});
+    frame = a.FrameWhen(Showing(kSeatRows, "bob", 0x000000));
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_TRUE(Find(*frame, kSeatRows, "bob", 0x000000)) << "the first seat, selected";
+    EXPECT_TRUE(FindText(*frame, {660, 249, 800, 267}, "1 / 6 ", *plain, 0x2E2E2E))
+        << "the room's players in its panel";
+}
+
+}  // namespace
