@@ -121,6 +121,3 @@ void CWaitingRoom::ShowGameEndResult() {
     m_GameEnd = decision;
     m_GameEndMoneyChange = moneyChange;
 }
-
-// The screenshot comes with the screen's JPEG writer.
-void CWaitingRoom::SaveScreenshot() {}

@@ -76,6 +76,8 @@ public:
     virtual void OnLeaveRoom() = 0;
     // Empties the table screen's chat list and its second list.
     virtual void ClearChatLists() = 0;
+    // CDeskTop::AddNoticeMessage: a line in the table's notice list.
+    virtual void AddNoticeMessage(const char* /*text*/, std::uint32_t /*color*/, int /*type*/) {}
 };
 
 // The login pop-up while it runs.
