@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "dialog_fixture.h"
@@ -34,8 +35,51 @@ protected:
         plat::postMessage(popUp.handle(), plat::WM_COMMAND,
                           plat::makeCommandWParam(id, plat::BN_CLICKED));
     }
+    // The picture of the pop-up as first painted.
+    plat::Surface Picture(const std::function<void(CExitPopUp&)>& configure) {
+        CExitPopUp popUp;
+        configure(popUp);
+        plat::Surface picture;
+        Run(popUp, [&] {
+            popUp.update();
+            picture = popUp.picture();
+            popUp.endDialog(plat::IDCANCEL);
+        });
+        return picture;
+    }
     dialog_test::Steps steps;
 };
+
+constexpr std::uint32_t kRefillRed = 0xED1C24;
+
+int CountRgb(const plat::Surface& picture, const plat::Rect& area, std::uint32_t rgb) {
+    int count = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            if (plat::pixelToRgb(picture.pixel(x, y), 32) == rgb) ++count;
+        }
+    }
+    return count;
+}
+
+// Pixels of `area` that differ from the image laid at the area's top-left corner, outside
+// the holes.
+int DifferingFromImage(const plat::Surface& picture, const plat::Rect& area,
+                       const plat::Bitmap& image, std::initializer_list<plat::Rect> holes) {
+    int differing = 0;
+    for (int y = area.top; y < area.bottom; ++y) {
+        for (int x = area.left; x < area.right; ++x) {
+            bool inHole = false;
+            for (const plat::Rect& hole : holes) inHole = inHole || hole.contains({x, y});
+            if (inHole) continue;
+            const plat::Surface& art = image.surface();
+            const std::uint32_t want =
+                plat::pixelToRgb(art.pixel(x - area.left, y - area.top), art.bitsPerPixel());
+            if (plat::pixelToRgb(picture.pixel(x, y), 32) != want) ++differing;
+        }
+    }
+    return differing;
+}
 
 struct FaceCase {
     const char* name;
@@ -180,6 +224,53 @@ TEST_F(ExitPopUp, CloseClientAnswers) {
     }
     // Its record is empty: no confirm notice.
     EXPECT_TRUE(SentIds().empty());
+}
+
+TEST_F(ExitPopUp, ARefillShowsTheStatusWithItsRedAmountsOrThatAllAreUsed) {
+    const plat::Rect overlay{16, 80, 298, 140};
+    const plat::Rect amount{192, 86, 221, 99};
+    const plat::Rect number{152, 106, 173, 118};
+    const plat::Surface used = Picture([](CExitPopUp& p) {
+        p.SetGameResult({}, 0, 1500);
+        p.SetRefill(0, 3);
+    });
+    EXPECT_EQ(
+        DifferingFromImage(used, overlay,
+                           plat::Bitmap::loadFile(std::string(kPopUps) + "Refill_All_Use.bmp"), {}),
+        0);
+    EXPECT_EQ(CountRgb(used, used.bounds(), kRefillRed), 0);
+
+    const plat::Surface status = Picture([](CExitPopUp& p) {
+        p.SetGameResult({}, 0, 1500);
+        p.SetRefill(2, 3);
+    });
+    EXPECT_EQ(DifferingFromImage(status, overlay,
+                                 plat::Bitmap::loadFile(std::string(kPopUps) + "Refill_Status.bmp"),
+                                 {amount, number}),
+              0);
+    EXPECT_GT(CountRgb(status, amount, kRefillRed), 0);
+    EXPECT_GT(CountRgb(status, number, kRefillRed), 0);
+}
+
+TEST_F(ExitPopUp, TheChangeFollowsTheOwnMoneyOnItsLine) {
+    const plat::Rect moneyRow{75, 152, 284, 167};
+    for (std::int64_t change : {1500, -1500}) {
+        const plat::Surface picture = Picture([change](CExitPopUp& p) {
+            p.SetGameResult({1, 1, 0, {}}, 0, change);
+        });
+        int lastBlack = -1;
+        int firstBlue = 1 << 30;
+        for (int y = moneyRow.top; y < moneyRow.bottom; ++y) {
+            for (int x = moneyRow.left; x < moneyRow.right; ++x) {
+                const std::uint32_t rgb = plat::pixelToRgb(picture.pixel(x, y), 32);
+                if (rgb == 0x000000) lastBlack = std::max(lastBlack, x);
+                if (rgb == 0x0054A6) firstBlue = std::min(firstBlue, x);
+            }
+        }
+        ASSERT_GE(lastBlack, moneyRow.left) << change;
+        EXPECT_GT(firstBlue, lastBlack) << change;
+        EXPECT_LT(firstBlue, lastBlack + 8) << change;
+    }
 }
 
 // ---- the lobby's callers ----
