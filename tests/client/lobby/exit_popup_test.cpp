@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <functional>
 
+#include "core/display/screenshot.h"
 #include "dialog_fixture.h"
+#include "jpeg_decode.h"
 #include "lobby_fixture.h"
 #include "platform/painter.h"
 
@@ -34,6 +36,12 @@ protected:
     static void Command(CExitPopUp& popUp, int id) {
         plat::postMessage(popUp.handle(), plat::WM_COMMAND,
                           plat::makeCommandWParam(id, plat::BN_CLICKED));
+    }
+    // The frames the pop-up runs may send the lobby's periodic requests too.
+    int ConfirmNotices() {
+        const std::vector<std::uint32_t> sent = SentIds();
+        return static_cast<int>(
+            std::count(sent.begin(), sent.end(), PID_C2GAME_NOTIFY_POPUP_CONFIRM));
     }
     // The picture of the pop-up as first painted.
     plat::Surface Picture(const std::function<void(CExitPopUp&)>& configure) {
@@ -200,9 +208,7 @@ TEST_P(ExitPopUpConfirm, NotifiesOnlyFromTheButtonOutsideStateFive) {
     const int result =
         Run(popUp, [&] { Command(popUp, c.button ? CExitPopUp::IDC_CONFIRM : plat::IDOK); });
     EXPECT_EQ(result, plat::IDOK);
-    const std::vector<std::uint32_t> sent = SentIds();
-    EXPECT_EQ(sent, c.notified ? std::vector<std::uint32_t>{PID_C2GAME_NOTIFY_POPUP_CONFIRM}
-                               : std::vector<std::uint32_t>{});
+    EXPECT_EQ(ConfirmNotices(), c.notified ? 1 : 0);
     EXPECT_FALSE(gClientCore->IsBusy());
 }
 
@@ -223,7 +229,7 @@ TEST_F(ExitPopUp, CloseClientAnswers) {
         EXPECT_EQ(Run(popUp, [&popUp, id = id] { Command(popUp, id); }), expected) << id;
     }
     // Its record is empty: no confirm notice.
-    EXPECT_TRUE(SentIds().empty());
+    EXPECT_EQ(ConfirmNotices(), 0);
 }
 
 TEST_F(ExitPopUp, ARefillShowsTheStatusWithItsRedAmountsOrThatAllAreUsed) {
@@ -271,6 +277,27 @@ TEST_F(ExitPopUp, TheChangeFollowsTheOwnMoneyOnItsLine) {
         EXPECT_GT(firstBlue, lastBlack) << change;
         EXPECT_LT(firstBlue, lastBlack + 8) << change;
     }
+}
+
+TEST_F(ExitPopUp, OverTheShownLobbyItSitsAtItsPlaceInThePictureAndItsScreenshots) {
+    mainWnd.show(true);
+    CExitPopUp popUp;
+    popUp.SetCloseClient(0);
+    settings.setString("CaptureFolder", (folder.path() / "Capture").string());
+    std::string shot;
+    Run(popUp, [&] {
+        EXPECT_TRUE(popUp.isHosted());
+        EXPECT_EQ(popUp.rect(), (plat::Rect{355, 241, 355 + 314, 241 + 285}));
+        popUp.update();
+        EXPECT_EQ(SaveScreenshotJpeg("over.jpg", &shot), 1);
+        popUp.endDialog(plat::IDCANCEL);
+    });
+    mainWnd.show(false);
+    // A screenshot shows it too: a flat part of its paper card.
+    const std::optional<DecodedJpeg> decoded = DecodeJpegFile(folder.path() / "Capture" / shot);
+    ASSERT_TRUE(decoded.has_value());
+    EXPECT_TRUE(NearColor(decoded->Rgb(355 + 66, 241 + 186), 0xF2EEE2, 16))
+        << std::hex << decoded->Rgb(355 + 66, 241 + 186);
 }
 
 // ---- the lobby's callers ----
