@@ -105,4 +105,44 @@ TEST_F(LobbyScreenshot, AFailedShotLeavesNoFileRestoresTheArrowAndSaysSo) {
     EXPECT_EQ(plat::shownSystemCursor(), plat::SystemCursor::Arrow);
 }
 
+// A table that keeps its notice lines.
+struct NoticeTable : CTableLink {
+    void AddChatMessage(const char*, bool, bool) override {}
+    void SetRoomOwner() override {}
+    void OnRecvReturnToLobby(const char*) override {}
+    void PushPacket(std::uint32_t, int, const char*) override {}
+    void DispatchKeyDown(int) override {}
+    void ResetWindowModeButton() override {}
+    void OnFrame() override {}
+    void OnEnterRoom(int) override {}
+    void SetMyUserNo(int) override {}
+    void InitGameRule(int, int) override {}
+    void NewGame() override {}
+    void SetGameStatus(const char*, int, bool) override {}
+    void ApplyFirstGameStatus(bool) override {}
+    void OnLeaveRoom() override {}
+    void ClearChatLists() override {}
+    void AddNoticeMessage(const char* text, std::uint32_t color, int type) override {
+        notices.push_back(std::string(text) + " " + std::to_string(color) + " " +
+                          std::to_string(type));
+    }
+    std::vector<std::string> notices;
+};
+
+TEST_F(LobbyScreenshot, AtATableTheLinesGoToTheTablesNoticeList) {
+    NoticeTable table;
+    core.SetTable(&table);
+    gScreenState = 2;
+    Press();
+    gScreenState = 3;
+    core.SetTable(nullptr);
+    ASSERT_EQ(Shots().size(), 1u);
+    const std::string grey = " " + std::to_string(0xFFCCCCCCu) + " 0";
+    EXPECT_EQ(table.notices,
+              (std::vector<std::string>{"Screenshot has saved." + grey,
+                                        "Filename : " + Shots()[0].filename().string() + grey,
+                                        "Save Path : " + capture.string() + "/" + grey}));
+    EXPECT_TRUE(Lines().empty());
+}
+
 }  // namespace
