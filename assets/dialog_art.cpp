@@ -1,6 +1,6 @@
 // The art of the skinned pop-ups: the login and loading pictures, the three message-box
-// backgrounds with their buttons, and the skinned scroll bar's arrows. Every background is
-// sized to hold the rectangles its dialog places on it.
+// backgrounds with their buttons, the exit and result pop-up's faces, and the skinned scroll
+// bar's arrows. Every background is sized to hold the rectangles its dialog places on it.
 #include <cstdint>
 #include <filesystem>
 #include <string_view>
@@ -136,12 +136,84 @@ bool WriteScrollArt(const std::filesystem::path& folder) {
     return ok;
 }
 
+// The exit and result pop-up, 314 x 285: a paper card where its money and record lines go,
+// below the banner its overlays cover.
+AssetCanvas ExitCard(std::string_view title, const plat::Rect& paper) {
+    AssetCanvas c(314, 285);
+    TitledPanel(c, title);
+    c.fillRect(paper, kPaper);
+    c.frameRect(paper, kGoldDark);
+    return c;
+}
+
+// A banner laid over a pop-up's background.
+AssetCanvas Banner(int width, int height, std::string_view text, std::uint32_t colour) {
+    AssetCanvas c(width, height);
+    c.gradient({0, 0, width, height}, colour, kFeltBottom);
+    c.frameRect({0, 0, width, height}, kGold);
+    c.centredLabel(text, {0, 0, width, height}, kWhite, 18, true);
+    return c;
+}
+
+bool WriteExitPopUpArt(const std::filesystem::path& popUps, const std::filesystem::path& ui) {
+    bool ok = WriteAssetFile(popUps / "ExitBack.bmp",
+                             EncodeBmp(ExitCard("Game result", {60, 144, 300, 210})));
+    ok = WriteAssetFile(popUps / "Refill_Back.bmp",
+                        EncodeBmp(ExitCard("Refill", {60, 151, 300, 217}))) &&
+         ok;
+    AssetCanvas close = ExitCard("Close Corvantile", {60, 151, 300, 217});
+    close.centredLabel("Do you want to close the game?", {0, 40, 314, 140}, kPaper, 14, true);
+    ok = WriteAssetFile(popUps / "CloseClientBack.bmp", EncodeBmp(close)) && ok;
+    ok = WriteAssetFile(popUps / "MatchGameExitBack.bmp",
+                        EncodeBmp(ExitCard("Match game result", {104, 167, 304, 228}))) &&
+         ok;
+    ok = WriteAssetFile(popUps / "ExitBack_Win.bmp",
+                        EncodeBmp(Banner(306, 100, "You won", 0xFF2E7D32))) &&
+         ok;
+    ok = WriteAssetFile(popUps / "ExitBack_Draw.bmp",
+                        EncodeBmp(Banner(306, 100, "Game over", 0xFF4E5B6E))) &&
+         ok;
+    ok = WriteAssetFile(popUps / "ExitBack_Lose.bmp",
+                        EncodeBmp(Banner(306, 100, "You lost", 0xFF8E2A2A))) &&
+         ok;
+    ok = WriteAssetFile(popUps / "MatchGameExitWin.bmp",
+                        EncodeBmp(Banner(138, 60, "Winner", 0xFF2E7D32))) &&
+         ok;
+    ok = WriteAssetFile(popUps / "Refill_All_Use.bmp",
+                        EncodeBmp(Banner(282, 60, "Every refill is used", 0xFF8E2A2A))) &&
+         ok;
+    // The status leaves room for the refilled amount and the refill number drawn over it.
+    AssetCanvas status(282, 60);
+    status.fill(kPaper);
+    status.frameRect({0, 0, 282, 60}, kGoldDark);
+    status.label("Your money was refilled with", 8, 6, kInk, 12);
+    status.label("Refill number", 8, 26, kInk, 12);
+    ok = WriteAssetFile(popUps / "Refill_Status.bmp", EncodeBmp(status)) && ok;
+
+    const Faces confirm = {"Purple_Confirm", {"_Nor.bmp", "_Over.bmp", "_Down.bmp"}};
+    ok = WriteFaces(ui, confirm, 70, 34, "OK", 14) && ok;
+    ok = WriteFaces(ui, {"Yellow_Confirm", {"_Nor.bmp", "_Over.bmp", "_Down.bmp"}}, 70, 34, "OK",
+                    14) &&
+         ok;
+    ok = WriteFaces(ui, {"Purple_Close", {"_Nor.bmp", "_Over.bmp", "_Down.bmp"}}, 69, 33, "Close",
+                    14) &&
+         ok;
+    ok = WriteFaces(ui, {"Yellow_Cancel", {"_Nor.bmp", "_Over.bmp", "_Down.bmp"}}, 69, 33, "Cancel",
+                    14) &&
+         ok;
+    ok = WriteFaces(popUps, {"Purple_Confirm", {"_Nor.BMP", "_Over.BMP", "_Down.BMP"}}, 69, 33,
+                    "OK", 14) &&
+         ok;
+    return ok;
+}
+
 bool WriteDialogArt(const std::filesystem::path& out) {
     const std::filesystem::path images = out / "c_image";
     bool ok = WriteLoginArt(images / "Login_PopUp");
     ok = WriteMessageBoxArt(images / "Ui_image") && ok;
     ok = WriteLoadingArt(images / "Loading") && ok;
     ok = WriteScrollArt(images / "TX_image") && ok;
+    ok = WriteExitPopUpArt(images / "WaitingRoomPopUp", images / "Ui_image") && ok;
     return ok;
 }
 

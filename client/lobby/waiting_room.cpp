@@ -14,6 +14,7 @@
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "core/widgets/ui_scroll_bar.h"
+#include "lobby/popups/exit_popup.h"
 #include "lobby/popups/message_box_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
@@ -586,13 +587,12 @@ void CWaitingRoom::OnScreenModeButton() {
     gClientApp.SetGraphicMode(gClientApp.IsFullScreen() != 0 ? 0 : 1);
 }
 
-// Until the close-client question exists, the buttons end the client at once.
 void CWaitingRoom::OnExitButton() {
-    QuitClient();
+    if (AskCloseClient(m_UserInfo.m_Money - m_LastAnswerMoney)) QuitClient();
 }
 
 void CWaitingRoom::OnCloseButton() {
-    QuitClient();
+    OnExitButton();
 }
 
 void CWaitingRoom::OnHomePageButton() {

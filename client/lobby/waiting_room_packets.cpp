@@ -12,6 +12,7 @@
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_rows.h"
+#include "lobby/popups/exit_popup.h"
 #include "lobby/waiting_room.h"
 #include "platform/message_queue.h"
 
@@ -163,7 +164,11 @@ void CWaitingRoom::OnRecvRefill(const char* body, int bodyLength) {
     const auto grade = static_cast<std::int8_t>(body[RefillAnswer::kGradeOffset]);
     m_UserInfo.m_nGrade = grade;
     m_PanelInfo.m_nGrade = grade;
-    ChangeBothMoney(ReadPacketI64(body + RefillAnswer::kAmountOffset));
+    const std::int64_t amount = ReadPacketI64(body + RefillAnswer::kAmountOffset);
+    ChangeBothMoney(amount);
+    ShowRefillPopUp(m_LastGameResult, m_UserInfo.m_Money, amount,
+                    ReadPacketI16(body + RefillAnswer::kCountOffset),
+                    ReadPacketI16(body + RefillAnswer::kValueOffset));
 }
 
 void CWaitingRoom::OnRecvOtherUserInfo(const char* body) {

@@ -7,6 +7,7 @@
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_notice.h"
+#include "lobby/popups/exit_popup.h"
 #include "lobby/tournament_state.h"
 #include "lobby/waiting_room.h"
 #include "platform/clock.h"
@@ -117,10 +118,10 @@ void CWaitingRoom::ShowGameEndResult() {
     if (decision.tournamentMessage) m_nTXMessageType = kTXMessageGameEnd;
     if (decision.ack != 0) SendEmpty(decision.ack);
     FocusMainWindow();
-    // The result pop-up, with its match-game mode, comes with the lobby's pop-ups.
     m_GameEnd = decision;
     m_GameEndMoneyChange = moneyChange;
+    if (decision.resultPopUpMode != GameEndDecision::kNoPopUp) {
+        ShowGameResultPopUp(m_LastGameResult, m_UserInfo.m_Money, moneyChange,
+                            decision.resultPopUpMode);
+    }
 }
-
-// The screenshot comes with the screen's JPEG writer.
-void CWaitingRoom::SaveScreenshot() {}

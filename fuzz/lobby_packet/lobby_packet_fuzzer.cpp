@@ -1,6 +1,7 @@
 // Any packets the waiting room's dispatcher is handed: a run of [id pick, mode, length, body]
-// records, each body in a buffer of exactly its length. Message boxes are answered at once
-// and every request goes to one end of a local stream nobody reads.
+// records, each body in a buffer of exactly its length. Message boxes and the exit and result
+// pop-ups are answered at once and every request goes to one end of a local stream nobody
+// reads.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -8,6 +9,7 @@
 
 #include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
+#include "lobby/popups/exit_popup.h"
 #include "lobby/waiting_room.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -53,6 +55,10 @@ Harness& Made() {
     // Never destroyed: the platform's own statics may be gone by the time it would be.
     static Harness& harness = *[] {
         plat::setMessageBoxHandler([](std::string_view) {});
+        SetExitPopUpRunner([](CExitPopUp&) {
+            SetBusy(false);
+            return plat::IDCANCEL;
+        });
         auto* made = new Harness();
         gClientCore = &made->core;
         made->core.InitStep1();

@@ -80,6 +80,8 @@ public:
     // Chips bought at the table: the game rule adds the amount to the player's seat of its
     // game status (when the player's seat index is 0 to 5) and gives the seat the grade.
     virtual void AddOwnSeatMoney(std::int64_t /*amount*/, int /*grade*/) {}
+    // CDeskTop::AddNoticeMessage: a line in the table's notice list.
+    virtual void AddNoticeMessage(const char* /*text*/, std::uint32_t /*color*/, int /*type*/) {}
 };
 
 // The login pop-up while it runs.

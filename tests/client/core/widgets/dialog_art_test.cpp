@@ -28,6 +28,10 @@ TEST(DialogArtTest, BackgroundsHoldTheirControls) {
         {".\\c_image\\Ui_image\\UI_SmallMessage_Back.bmp", 342, 104},
         {".\\c_image\\Ui_image\\UI_Option_Back.bmp", 342, 270},
         {".\\c_image\\Loading\\loading.bmp", 1, 1},
+        {".\\c_image\\WaitingRoomPopUp\\ExitBack.bmp", 314, 285},
+        {".\\c_image\\WaitingRoomPopUp\\Refill_Back.bmp", 314, 285},
+        {".\\c_image\\WaitingRoomPopUp\\CloseClientBack.bmp", 314, 285},
+        {".\\c_image\\WaitingRoomPopUp\\MatchGameExitBack.bmp", 314, 285},
     };
     for (const auto& b : backgrounds) {
         const auto art = LoadArt(b.file);
@@ -55,6 +59,12 @@ TEST(DialogArtTest, ButtonsHaveTheirButtonsSizeInEveryState) {
         {".\\c_image\\Ui_image\\btn_s_cancel", {"_nor", "_over", "_down"}, 59, 20},
         {".\\c_image\\Ui_image\\btn_sysclose", {"_nor", "_over", "_down"}, 20, 20},
         {".\\c_image\\TX_image\\sc_upbtn", {"_nor", "_on", "_down"}, 22, 25},
+        // The exit pop-up's buttons; the folder is named "UI_IMAGE" there.
+        {".\\c_image\\UI_IMAGE\\Purple_Confirm", {"_Nor", "_Over", "_Down"}, 70, 34},
+        {".\\c_image\\UI_IMAGE\\Yellow_Confirm", {"_Nor", "_Over", "_Down"}, 70, 34},
+        {".\\c_image\\UI_IMAGE\\Purple_Close", {"_Nor", "_Over", "_Down"}, 69, 33},
+        {".\\c_image\\UI_IMAGE\\Yellow_Cancel", {"_Nor", "_Over", "_Down"}, 69, 33},
+        {".\\c_image\\WaitingRoomPopUp\\Purple_Confirm", {"_Nor", "_Over", "_Down"}, 69, 33},
     };
     for (const auto& b : buttons) {
         for (const char* state : b.states) {
