@@ -13,6 +13,7 @@ inline constexpr std::uint32_t kFeltBottom = 0xFF0E2E1C;
 inline constexpr std::uint32_t kGold = 0xFFD8B25A;
 inline constexpr std::uint32_t kGoldDark = 0xFF7A5E22;
 inline constexpr std::uint32_t kPaper = 0xFFF2EEE2;
+inline constexpr std::uint32_t kInk = 0xFF1A1A1A;
 inline constexpr std::uint32_t kWhite = 0xFFFFFFFF;
 inline constexpr std::uint32_t kBlack = 0xFF000000;
 // The three faces of a button: normal, mouse over, pressed.
