@@ -1,6 +1,7 @@
 #pragma once
 #include "core/widgets/ui_window.h"
 #include "table/screen/table_parts_link.h"
+#include "table/screen/tile_draw.h"
 
 // A card that flies from the deck to a seat or to the board when it is dealt, and hands
 // itself over when it arrives. Targets: server seats 0 to 5, 6 the deck, 8 the board.
@@ -19,7 +20,7 @@ public:
     // right by slot x 45, 30, 72, 48 or 36 pixels.
     void MoveTo(int target, int slot, int frames, int moveType);
     void StepMove();
-    void DrawCard(std::uint32_t color = 0xFFFFFFFF);
+    void DrawCard(std::uint32_t color = kTileOpaque);
     // Ends the flight now: the card is at its place, handed over, and the deal action ends.
     // The sprite belongs to the receiver afterwards.
     void ArriveNow();

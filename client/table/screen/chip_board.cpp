@@ -12,6 +12,7 @@
 #include "platform/draw_text.h"
 #include "platform/encoding.h"
 #include "table/screen/sprite_number.h"
+#include "table/screen/tile_draw.h"
 
 namespace {
 
@@ -37,10 +38,6 @@ std::string_view WholeCharacters(std::string_view text) {
         end += width;
     }
     return text.substr(0, end);
-}
-
-std::uint32_t AlphaColor(int alpha) {
-    return (static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0xFFFFFF;
 }
 
 }  // namespace
@@ -91,7 +88,7 @@ void CHDMChipBoard::Show(int value) {
 int CHDMChipBoard::OnDraw(int, int) {
     if (!IsVisible() || !gImageManager) return 0;
     const plat::Rect& r = Rect();
-    gImageManager->DrawTile(kBoardTile, r.left, r.top, AlphaColor(m_nAlpha));
+    gImageManager->DrawTile(kBoardTile, r.left, r.top, TileAlpha(m_nAlpha));
     if (m_nAlpha < kAlphaShown) {
         m_nAlpha += kAlphaStep;
         return 0;
@@ -130,7 +127,7 @@ void CHDMChipBoard::DrawRow(int row) {
         return;
     }
     gImageManager->DrawTile(kEmptyRowTile, r.left + 15, r.top + 71 + 29 * row, 0x80000000);
-    gImageManager->DrawTile(kEmptyMoneyTile, r.left + 302, y, 0xFFFFFFFF);
+    gImageManager->DrawTile(kEmptyMoneyTile, r.left + 302, y, kTileOpaque);
 }
 
 void CHDMChipBoard::CheckHide() {

@@ -3,13 +3,11 @@
 #include "core/display/image_manager.h"
 #include "table/screen/chip_throw_effect.h"
 #include "table/screen/chip_throw_tables.h"
-#include "table/screen/sprite_number.h"
+#include "table/screen/tile_draw.h"
 
 namespace {
 
 constexpr int kShadowTile = 148;
-constexpr std::uint32_t kShadowColor = 0x80FFFFFF;
-constexpr std::uint32_t kOpaque = 0xFFFFFFFF;
 // A stack picture is 34 pixels wide; n chips take its rows 63 - 5n to 72.
 constexpr int kStackWidth = 34;
 constexpr int kStackBase = 63;
@@ -17,10 +15,6 @@ constexpr int kStackBottom = 72;
 constexpr int kSlideSteps = 6;
 constexpr std::uint32_t kSlideStepMs = 15;
 constexpr int kBurstChips = 7;
-
-std::uint32_t AlphaColor(int alpha) {
-    return (static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0xFFFFFF;
-}
 
 void DrawTile(int id, int x, int y, std::uint32_t color) {
     if (gImageManager) gImageManager->DrawTile(id, x, y, color);
@@ -50,14 +44,14 @@ void CChipThrowEffect::DrawThrow(int seat) {
         if (chip.phase == CThrowChip::kFading) {
             chip.Fade(m_pLink->Random(3));
             chip.y = std::max(chip.y, 0);
-            DrawTile(chip.tile, chip.x, chip.y, AlphaColor(chip.alpha));
+            DrawTile(chip.tile, chip.x, chip.y, TileAlpha(chip.alpha));
             if (chip.alpha == 0) chip = {};
             continue;
         }
         if (!chip.stopped) chip.Step(true);
         chip.shadowY = std::max(chip.shadowY, 0);
-        DrawTile(kShadowTile, chip.shadowX, chip.shadowY + 4, kShadowColor);
-        DrawTile(chip.tile, chip.x, chip.y, kOpaque);
+        DrawTile(kShadowTile, chip.shadowX, chip.shadowY + 4, kTileShadow);
+        DrawTile(chip.tile, chip.x, chip.y, kTileOpaque);
         if (Now() - chip.startTime > kThrowMs) {
             chip.phase = CThrowChip::kFading;
             if (!settled) SettlePot(0);
@@ -78,8 +72,8 @@ void CChipThrowEffect::DrawOneLine(int seat) {
         if (!chip.active) continue;
         if (chip.phase == CThrowChip::kMoving) {
             if (!chip.stopped) chip.Step(false);
-            DrawTile(kShadowTile, chip.shadowX, chip.shadowY, kShadowColor);
-            DrawTile(chip.tile, chip.x, chip.y, kOpaque);
+            DrawTile(kShadowTile, chip.shadowX, chip.shadowY, kTileShadow);
+            DrawTile(chip.tile, chip.x, chip.y, kTileOpaque);
             if (Now() - block.startTime > kThrowMs) {
                 chip.phase = CThrowChip::kFading;
                 if (!settled) SettlePot(0);
@@ -88,7 +82,7 @@ void CChipThrowEffect::DrawOneLine(int seat) {
             continue;
         }
         chip.Fade(m_pLink->Random(3));
-        DrawTile(chip.tile, chip.x, chip.y, AlphaColor(chip.alpha));
+        DrawTile(chip.tile, chip.x, chip.y, TileAlpha(chip.alpha));
         if (chip.alpha == 0) ++block.finished;
         if (block.finished == block.m_nMaxChipNum) block = {};
     }
@@ -102,7 +96,7 @@ void CChipThrowEffect::DrawBurstStack(const BurstBlock& block, int k, int chips,
     // The part stays inside the stack picture, whatever the count.
     const plat::Rect part = {0, std::max(top, 0), std::min(kStackWidth, TileWidth(tile)),
                              std::min(kStackBottom, TileHeight(tile))};
-    const std::uint32_t color = AlphaColor(alpha);
+    const std::uint32_t color = TileAlpha(alpha);
     gImageManager->DrawTileBlend(tile, at.x, at.y + part.top, part, color);
     const int chipTile = block.chips[4 * k + 3].tile;
     DrawTile(chipTile, at.x, at.y + top - TileHeight(chipTile) / 2, color);
@@ -113,8 +107,8 @@ void CChipThrowEffect::DrawBurstChips(BurstBlock& block, int k) {
     for (int i = 0; i < 3; ++i) {
         CThrowChip& chip = block.chips[4 * k + i];
         if (!chip.stopped) chip.Step(false);
-        DrawTile(kShadowTile, chip.shadowX, chip.shadowY, kShadowColor);
-        DrawTile(chip.tile, chip.x, chip.y, kOpaque);
+        DrawTile(kShadowTile, chip.shadowX, chip.shadowY, kTileShadow);
+        DrawTile(chip.tile, chip.x, chip.y, kTileOpaque);
     }
 }
 
@@ -130,7 +124,7 @@ void CChipThrowEffect::FadeBurstGroup(BurstBlock& block, int k, bool stackFirst,
             chip.Fade(m_pLink->Random(3));
             if (chip.alpha == 0) ++zero;
             if (chip.x != 0 && chip.y != 0)
-                DrawTile(chip.tile, chip.x, chip.y, AlphaColor(chip.alpha));
+                DrawTile(chip.tile, chip.x, chip.y, TileAlpha(chip.alpha));
         }
     };
     if (stackFirst) {
@@ -148,14 +142,14 @@ void CChipThrowEffect::DrawBurst(int seat) {
     if (!block.active || !SeatPos(seat, pos)) return;
     const int shadowDy = 74 - TileHeight(kShadowTile);
     auto shadow = [&](int k) {
-        DrawTile(kShadowTile, block.stacks[k].x, block.stacks[k].y + shadowDy, kShadowColor);
+        DrawTile(kShadowTile, block.stacks[k].x, block.stacks[k].y + shadowDy, kTileShadow);
     };
     if (block.phase == BurstBlock::kSliding) {
         for (int k = 0; k < 3; ++k) {
             block.stackAlpha[k] = 255;
             shadow(k);
             if (k < 2)
-                DrawTile(block.stackTiles[k], block.stacks[k].x, block.stacks[k].y, kOpaque);
+                DrawTile(block.stackTiles[k], block.stacks[k].x, block.stacks[k].y, kTileOpaque);
             else
                 DrawBurstStack(block, k, block.count, 255);
         }

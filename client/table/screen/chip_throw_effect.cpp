@@ -6,7 +6,7 @@
 
 #include "table/rule/money.h"
 #include "table/screen/chip_throw_tables.h"
-#include "table/screen/sprite_number.h"
+#include "table/screen/tile_draw.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "core/display/image_manager.h"
-#include "table/screen/sprite_number.h"
+#include "table/screen/tile_draw.h"
 
 namespace {
 
@@ -13,14 +13,9 @@ constexpr int kColumnDigit[CPotChipStack::kColumns] = {3, 4, 1, 0, 2, 5, 6};
 constexpr int kTopChipTile = 93;
 constexpr int kNineChipTile = 119;
 constexpr int kShadowTile = 149;
-constexpr std::uint32_t kShadowColor = 0x80FFFFFF;
 constexpr int kFlyEffect = 18;
 constexpr int kFadeMs = 3000;
 constexpr int kAlphaCounting = 128;
-
-std::uint32_t AlphaColor(int alpha) {
-    return (static_cast<std::uint32_t>(std::clamp(alpha, 0, 255)) << 24) | 0xFFFFFF;
-}
 
 }  // namespace
 
@@ -156,7 +151,7 @@ void CPotChipStack::Draw() {
 
 void CPotChipStack::DrawColumns(LayoutPoint offset) {
     if (!gImageManager) return;
-    const std::uint32_t color = AlphaColor(m_nAlpha);
+    const std::uint32_t color = TileAlpha(m_nAlpha);
     const bool moving = m_nState == kStateFlying || m_nState == kStateFading;
     for (int i = 0; i < kColumns; ++i) {
         const int c = m_Counts[i];
@@ -167,7 +162,7 @@ void CPotChipStack::DrawColumns(LayoutPoint offset) {
         const int stack = kNineChipTile + i;
         const int h = m_ChipHeights[i];
         if (!moving)
-            gImageManager->DrawTile(kShadowTile, x, m_Points[i].y + (c == 9 ? 6 : 2), kShadowColor);
+            gImageManager->DrawTile(kShadowTile, x, m_Points[i].y + (c == 9 ? 6 : 2), kTileShadow);
         if (c == 1) {
             gImageManager->DrawTile(top, x, y, color);
         } else if (c == 9) {

@@ -1,16 +1,9 @@
 #include "table/screen/sprite_number.h"
 
 #include "core/display/image_manager.h"
+#include "table/screen/tile_draw.h"
 
 namespace {
-
-constexpr std::uint32_t kOpaque = 0xFFFFFFFF;
-
-std::uint32_t AlphaColor(int alpha) {
-    if (alpha < 0) alpha = 0;
-    if (alpha > 255) alpha = 255;
-    return (static_cast<std::uint32_t>(alpha) << 24) | 0xFFFFFF;
-}
 
 // How a font draws and measures what is not a digit; -1 for a tile it has not.
 struct FontRules {
@@ -125,16 +118,6 @@ NumberCodes MakeNumberCodes(std::int64_t value, bool separators) {
     return n;
 }
 
-int TileWidth(int id) {
-    int w = 0, h = 0;
-    return gImageManager && gImageManager->GetTileSize(id, w, h) ? w : 0;
-}
-
-int TileHeight(int id) {
-    int w = 0, h = 0;
-    return gImageManager && gImageManager->GetTileSize(id, w, h) ? h : 0;
-}
-
 int GetNumberWidth(std::int64_t value, int font, int separators, int spacing) {
     const NumberCodes n = MakeNumberCodes(value, separators > 0);
     const FontRules r = RulesOf(font);
@@ -148,7 +131,7 @@ void DrawSpriteNumber(std::int64_t value, int x, int y, int font, int spacing, b
     if (!gImageManager) return;
     const NumberCodes n = MakeNumberCodes(value, true);
     const FontRules r = RulesOf(font);
-    const std::uint32_t color = AlphaColor(alpha);
+    const std::uint32_t color = TileAlpha(alpha);
     if (rightAligned) {
         const int other = TileWidth(r.alignTile) + (r.alignSpacing ? spacing : 0);
         x -= SumWidths(
@@ -156,7 +139,7 @@ void DrawSpriteNumber(std::int64_t value, int x, int y, int font, int spacing, b
     }
     if (r.prefix >= 0) {
         gImageManager->DrawTile(r.prefix, x - TileWidth(r.prefixWidthTile) + r.prefixDx,
-                                y + r.prefixDy, r.prefixAlpha ? color : kOpaque);
+                                y + r.prefixDy, r.prefixAlpha ? color : kTileOpaque);
     }
     const int advance = TileWidth(r.advanceTile) + (r.advanceSpacing ? spacing : 0);
     for (int i = 0; i < n.count; ++i) {
@@ -166,7 +149,7 @@ void DrawSpriteNumber(std::int64_t value, int x, int y, int font, int spacing, b
             x += TileWidth(font + code) + spacing;
         } else if (code == NumberCodes::kSeparator) {
             if (r.separator >= 0)
-                gImageManager->DrawTile(r.separator, x, y, r.separatorAlpha ? color : kOpaque);
+                gImageManager->DrawTile(r.separator, x, y, r.separatorAlpha ? color : kTileOpaque);
             x += advance;
         }
     }
@@ -176,14 +159,14 @@ void DrawNumber(std::int64_t value, int x, int y, int spacing, bool rightAligned
     if (!gImageManager) return;
     const NumberCodes n = MakeNumberCodes(value, true);
     if (rightAligned) x -= AlphaFontAlignWidth(n, spacing);
-    gImageManager->DrawTileEx(46, x - TileWidth(834) - 2, y, kOpaque);
+    gImageManager->DrawTileEx(46, x - TileWidth(834) - 2, y, kTileOpaque);
     for (int i = 0; i < n.count; ++i) {
         const std::int8_t code = n.codes[i];
         if (IsDigit(code)) {
-            gImageManager->DrawTileEx(36 + code, x, y, kOpaque);
+            gImageManager->DrawTileEx(36 + code, x, y, kTileOpaque);
             x += TileWidth(946 + code) + spacing;
         } else if (code == NumberCodes::kSeparator) {
-            gImageManager->DrawTileEx(35, x, y, kOpaque);
+            gImageManager->DrawTileEx(35, x, y, kTileOpaque);
             x += TileWidth(956) + spacing;
         }
     }
@@ -195,12 +178,12 @@ void DrawNumberAligned(std::int64_t value, int x, int y, int spacing, bool right
     const NumberCodes n = MakeNumberCodes(value, true);
     const int tile = 33 + glint;
     if (rightAligned) x -= AlphaFontAlignWidth(n, spacing);
-    gImageManager->DrawTileEx(tile, x - TileWidth(834) - 8, y - 6, kOpaque);
+    gImageManager->DrawTileEx(tile, x - TileWidth(834) - 8, y - 6, kTileOpaque);
     x -= 5;
     for (int i = 0; i < n.count; ++i) {
         const std::int8_t code = n.codes[i];
         if (IsDigit(code)) {
-            gImageManager->DrawTileEx(tile, x, y - 6, kOpaque);
+            gImageManager->DrawTileEx(tile, x, y - 6, kTileOpaque);
             x += TileWidth(946 + code) + spacing;
         } else if (code == NumberCodes::kSeparator) {
             x += TileWidth(956) + spacing;

@@ -18,10 +18,6 @@ struct NumberCodes {
 // A negative value gives the codes of 0.
 NumberCodes MakeNumberCodes(std::int64_t value, bool separators);
 
-// Width and height of a tile, 0 for an unknown one (or without an image manager).
-int TileWidth(int id);
-int TileHeight(int id);
-
 // The width in pixels of a number in a sprite-number font (separators only with a flag above 0).
 int GetNumberWidth(std::int64_t value, int font, int separators, int spacing);
 
