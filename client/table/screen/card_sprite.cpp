@@ -34,6 +34,8 @@ CCardSprite::CCardSprite(CTablePartsLink* link, CUIWindow* parent, int card, int
     if (!GetCardSpritePos(*m_pLink, target, slot, at)) at = {};
     MoveRectTo(at.x, at.y);
     m_Current = {static_cast<float>(at.x), static_cast<float>(at.y)};
+    // Shown from the start: the screen draws only the visible entries of its registry.
+    SetVisible(true);
     if (parent) parent->AddChild(this);
 }
 

@@ -117,8 +117,9 @@ TEST_F(CardSprite, ArriveNowHandsTheCardOverWithoutAFlight) {
     EXPECT_TRUE(images.tiles.empty());
 }
 
-TEST_F(CardSprite, IgnoresTheMouse) {
+TEST_F(CardSprite, IsShownAndIgnoresTheMouse) {
     CCardSprite sprite(&link, nullptr, 1, 0, 0, 1);
+    EXPECT_TRUE(sprite.IsVisible());
     EXPECT_EQ(sprite.OnLButtonDown(460, 520), 0);
     EXPECT_EQ(sprite.OnLButtonUp(460, 520), 0);
     EXPECT_NE(CCardSprite(&link, nullptr, 2, 0, 0, 1).GetId(), sprite.GetId());

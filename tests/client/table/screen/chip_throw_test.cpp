@@ -60,6 +60,34 @@ TEST_F(ChipThrow, ScatteredThrowsTakeTheThreeHighestDenominations) {
     }
 }
 
+TEST_F(ChipThrow, EachSeatThrowsFromItsScreenPosition) {
+    struct Case {
+        int seat;
+        int originX, originY;
+        float angle, speed;
+        int lineX, lineAngle;
+    };
+    // The player sits on seat 2, so seat 2 throws from position 0 and seat 0 from position 4;
+    // the speed goes by server seat, except at position 0. Every r(n) gives 3 % n.
+    link.myIndex = 2;
+    link.fixedRandom = 3;
+    for (const Case& c : {Case{2, 502, 655, 95, 20, 548, 103}, Case{3, 116, 507, 20, 19, 255, 35},
+                          Case{5, 116, 87, -20, 23, 255, -27}, Case{0, 875, 87, 200, 23, 740, 213},
+                          Case{1, 875, 297, 190, 19, 735, 184}}) {
+        effect.Start(c.seat, CChipThrowEffect::kKindScattered, 1, true);
+        const CThrowChip& chip = effect.GetScattered(c.seat).chips[0];
+        EXPECT_EQ(chip.originX, c.originX) << c.seat;
+        EXPECT_EQ(chip.originY, c.originY) << c.seat;
+        EXPECT_EQ(chip.angle, c.angle) << c.seat;
+        EXPECT_EQ(chip.speed, c.speed) << c.seat;
+        EXPECT_EQ(chip.fallSpeed, 12.0f);
+        effect.Start(c.seat, CChipThrowEffect::kKindOneLine, 1, true);
+        const CThrowChip& line = effect.GetOneLine(c.seat).chips[0];
+        EXPECT_EQ(line.originX, c.lineX) << c.seat;
+        EXPECT_EQ(line.angle, static_cast<float>(c.lineAngle)) << c.seat;
+    }
+}
+
 TEST_F(ChipThrow, OneLineThrowRunsFromTheLowestDenominationUp) {
     effect.Start(1, CChipThrowEffect::kKindOneLine, 999, true);
     const auto& line = effect.GetOneLine(1);
