@@ -26,9 +26,7 @@ CCardSprite::CCardSprite(CTablePartsLink* link, CUIWindow* parent, int card, int
       m_nTarget(target),
       m_nSlot(slot),
       m_nDestTarget(target),
-      m_nDestSlot(slot),
-      m_nPrevTarget(target),
-      m_nPrevSlot(slot) {
+      m_nDestSlot(slot) {
     SetId(++g_nCardSpriteIds);
     LayoutPoint at;
     if (!GetCardSpritePos(*m_pLink, target, slot, at)) at = {};
@@ -66,8 +64,6 @@ void CCardSprite::MoveRectTo(int x, int y) {
 }
 
 void CCardSprite::MoveTo(int target, int slot, int frames, int moveType) {
-    m_nPrevTarget = m_nTarget;
-    m_nPrevSlot = m_nSlot;
     m_nDestTarget = target;
     m_nDestSlot = slot;
     m_bMoving = true;

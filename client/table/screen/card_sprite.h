@@ -64,8 +64,6 @@ private:
     int m_nSlot;
     int m_nDestTarget;
     int m_nDestSlot;
-    int m_nPrevTarget;
-    int m_nPrevSlot;
     PointF m_Start;
     PointF m_End;
     PointF m_Current;

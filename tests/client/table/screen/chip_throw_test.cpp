@@ -251,4 +251,22 @@ TEST(ThrowChip, AFallingChipLandsAndStaysOnTheGround) {
     EXPECT_EQ(chip.shadowY, static_cast<int>(400.0f - chip.distance - 2.0f));
 }
 
+TEST_F(ChipThrow, BurstStacksDrawOnlyPartsInsideTheirPictures) {
+    Size(480, 34, 60);  // shorter than the 72 rows a stack picture is cut from
+    effect.Start(0, CChipThrowEffect::kKindBurst, 1000, true);
+    effect.Draw();
+    int parts = 0;
+    for (const auto& t : images.tiles) {
+        if (!t.part) continue;
+        ++parts;
+        EXPECT_EQ(t.id, 480);
+        EXPECT_GE(t.partRect.top, 0);
+        EXPECT_LE(t.partRect.bottom, 60);
+        EXPECT_LE(t.partRect.right, 34);
+        // Ten chips of the next lower denomination: rows 13 on.
+        EXPECT_EQ(t.partRect.top, 63 - 50);
+    }
+    EXPECT_EQ(parts, 1);
+}
+
 }  // namespace
