@@ -23,6 +23,7 @@ public:
 
     void SetImage(int normalTile, int pressedTile, int hoverTile);
     void SetButtonFlag(bool isButton) { m_isButton = isButton ? 1 : 0; }
+    bool IsButton() const { return m_isButton != 0; }
     int GetState() const { return m_state; }
     void SetState(int state) { m_state = state; }
     int GetCallback() const { return m_callback; }
