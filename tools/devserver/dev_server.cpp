@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "devserver/http_connection.h"
+#include "devserver/lobby/lobby_handlers.h"
 #include "devserver/server_log.h"
 #include "devserver/session.h"
 #include "devserver/startup_handlers.h"
@@ -16,6 +17,7 @@
 DevServer::DevServer(ServerOptions options) : m_options(std::move(options)) {
     AddAddressPortHandlers(m_addressHandlers);
     AddLoginHandlers(m_gameHandlers);
+    AddLobbyHandlers(m_gameHandlers);
 }
 
 bool DevServer::Open() {
@@ -31,6 +33,7 @@ bool DevServer::Open() {
         m_context.accounts = std::move(*book);
     }
     m_context.oldVersion = m_options.oldVersion;
+    if (!OpenLobby()) return false;
     auto session = [this](const HandlerTable& handlers) {
         return [this, &handlers](int number) -> std::unique_ptr<Connection> {
             return std::make_unique<Session>(number, handlers, m_context);
@@ -49,6 +52,25 @@ bool DevServer::Open() {
               m_ports.address, m_ports.game, m_ports.http,
               m_options.open ? "open mode" : m_options.accountsFile.c_str());
     return m_options.portFile.empty() || WritePortFile();
+}
+
+bool DevServer::OpenLobby() {
+    LobbyConfig config = LobbyConfig::Demo();
+    if (!m_options.lobbyFile.empty()) {
+        std::string error;
+        std::optional<LobbyConfig> loaded = LobbyConfig::Load(m_options.lobbyFile, error);
+        if (!loaded) {
+            ServerLog("%s", error.c_str());
+            return false;
+        }
+        config = std::move(*loaded);
+    }
+    m_context.lobby.Configure(config);
+    if (!m_options.packetLogFile.empty() && !m_context.packetLog.Open(m_options.packetLogFile)) {
+        ServerLog("cannot write the packet log %s", m_options.packetLogFile.c_str());
+        return false;
+    }
+    return true;
 }
 
 bool DevServer::Listen(const char* name, std::uint16_t port, std::uint16_t& bound,

@@ -29,6 +29,8 @@ public:
     void RequestStop() { m_loop.RequestStop(); }
 
 private:
+    // The channels and rooms, and the packet log.
+    bool OpenLobby();
     bool Listen(const char* name, std::uint16_t port, std::uint16_t& bound, ConnectionFactory make);
     bool WritePortFile() const;
 

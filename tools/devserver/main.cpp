@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "devserver/dev_server.h"
+#include "devserver/lobby/lobby_config.h"
 #include "devserver/options.h"
 
 namespace {
@@ -28,6 +29,7 @@ int main(int argc, char** argv) {
     }
     if (options->help) {
         std::fwrite(kUsageText.data(), 1, kUsageText.size(), stdout);
+        std::fwrite(kLobbyFileHelp.data(), 1, kLobbyFileHelp.size(), stdout);
         return 0;
     }
     DevServer server(std::move(*options));

@@ -11,7 +11,10 @@ const std::string_view kUsageText =
     "  --game-port N        the game server's port (8510)\n"
     "  --http-port N        the web pages' port (8580)\n"
     "  --old-version        tell the client it is out of date\n"
-    "  --port-file FILE     write the ports bound (0 lets the system choose) to FILE\n";
+    "  --port-file FILE     write the ports bound (0 lets the system choose) to FILE\n"
+    "  --lobby FILE         channels, rooms and starting money from FILE (else the demo's;\n"
+    "                       --help shows the format)\n"
+    "  --packet-log FILE    write every packet in and out to FILE: in|out ID PACKET-ID HEX\n";
 
 namespace {
 
@@ -47,9 +50,11 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                               : name == "--game-port"  ? &options.gamePort
                               : name == "--http-port"  ? &options.httpPort
                                                        : nullptr;
-        std::string* file = name == "--accounts"    ? &options.accountsFile
-                            : name == "--port-file" ? &options.portFile
-                                                    : nullptr;
+        std::string* file = name == "--accounts"     ? &options.accountsFile
+                            : name == "--port-file"  ? &options.portFile
+                            : name == "--lobby"      ? &options.lobbyFile
+                            : name == "--packet-log" ? &options.packetLogFile
+                                                     : nullptr;
         if (port == nullptr && file == nullptr) {
             error = "unknown option " + name;
             return std::nullopt;

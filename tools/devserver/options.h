@@ -15,6 +15,10 @@ struct ServerOptions {
     bool oldVersion = false;
     // Where the ports actually bound are written once the server listens; empty: nowhere.
     std::string portFile;
+    // The channels and rooms; empty: the demo's.
+    std::string lobbyFile;
+    // Every packet in and out is written there; empty: nowhere.
+    std::string packetLogFile;
     bool help = false;
 };
 

@@ -2,6 +2,8 @@
 #include <cstdint>
 
 #include "devserver/accounts.h"
+#include "devserver/lobby/lobby.h"
+#include "devserver/packet_log.h"
 
 // What the packet handlers of every session share.
 struct ServerContext {
@@ -10,4 +12,7 @@ struct ServerContext {
     std::uint16_t gamePort = 0;
     // The version-check notice tells the client it is out of date.
     bool oldVersion = false;
+    Lobby lobby;
+    // Closed unless the options name a file.
+    PacketLog packetLog;
 };

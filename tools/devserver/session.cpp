@@ -32,6 +32,7 @@ void Session::OnBytes(const unsigned char* data, std::size_t size) {
 }
 
 void Session::Dispatch(const ReceivedPacket& packet) {
+    m_context.packetLog.Received(m_userId, packet.id, packet.body.data(), packet.body.size());
     const PacketHandler* handler = m_handlers.Find(packet.id);
     if (handler == nullptr) {
         ServerLog("connection %d: unknown packet %u (%d body bytes) on the %s port; ignored",
@@ -48,12 +49,14 @@ void Session::Dispatch(const ReceivedPacket& packet) {
 
 void Session::OnEnd() {
     if (!LoggedIn()) return;
+    m_context.lobby.OnSessionEnd(*this);
     m_context.accounts.LogOut(m_userId);
     ServerLog("connection %d: '%s' is off line", Number(), LogText(m_userId).c_str());
     m_userId.clear();
 }
 
 void Session::Send(std::uint32_t id, const void* body, std::size_t size) {
+    m_context.packetLog.Sent(m_userId, id, body, size);
     unsigned char header[kPacketHeaderSize] = {};
     WritePacketU32(header, static_cast<std::uint32_t>(kPacketHeaderSize + size));
     WritePacketU32(header + 4, id);

@@ -15,7 +15,7 @@ public:
     Session(int number, const HandlerTable& handlers, ServerContext& context);
 
     void OnBytes(const unsigned char* data, std::size_t size) override;
-    // Lets the logged-in ID log in again.
+    // Takes the player out of the lobby and lets the logged-in ID log in again.
     void OnEnd() override;
 
     // Queues one packet: the 16-byte header, then `size` bytes of `body`.
@@ -27,6 +27,9 @@ public:
     bool LoggedIn() const { return !m_userId.empty(); }
     const std::string& UserId() const { return m_userId; }
     void SetUserId(std::string id) { m_userId = std::move(id); }
+    // The account number of the login; the lobby's user number.
+    std::int32_t UserNo() const { return m_userNo; }
+    void SetUserNo(std::int32_t userNo) { m_userNo = userNo; }
 
 private:
     void Dispatch(const ReceivedPacket& packet);
@@ -35,4 +38,5 @@ private:
     ServerContext& m_context;
     PacketIntake m_intake;
     std::string m_userId;
+    std::int32_t m_userNo = 0;
 };

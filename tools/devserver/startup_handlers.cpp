@@ -59,6 +59,7 @@ void HandleLogin(Session& session, const ReceivedPacket& packet) {
         return;
     }
     session.SetUserId(id);
+    session.SetUserNo(decision.account);
     const auto version = session.Context().oldVersion ? kVersionOutOfDate : kVersionCurrent;
     session.Send(PID_S2C_NOTIFY_VERSION_CHECK, &version, kVersionCheckSize);
     ServerLog("connection %d: '%s' logged in, account %d", session.Number(), LogText(id).c_str(),
