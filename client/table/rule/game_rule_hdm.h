@@ -1,0 +1,355 @@
+#pragma once
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string_view>
+
+#include "core/net/table_records.h"
+#include "table/rule/action_queue.h"
+#include "table/rule/card_registry.h"
+#include "table/rule/game_status_head.h"
+#include "table/rule/hand_timers.h"
+#include "table/rule/packet_queue.h"
+#include "table/rule/raise_table.h"
+#include "table/rule/table_layout.h"
+#include "table/rule/table_links.h"
+#include "table/win_percent.h"
+
+// The table state `m_PokerStatus`.
+inline constexpr int POKER_STATUS_NONE = 100;
+inline constexpr int POKER_STATUS_WAITING = 101;
+inline constexpr int POKER_STATUS_PLAYING = 102;
+inline constexpr int POKER_STATUS_RESULT = 103;
+inline constexpr int POKER_STATUS_DEALER_CHOICE = 104;
+inline constexpr int POKER_STATUS_AFTER_DEALER_CHOICE = 105;
+
+// The bet buttons of the two sets.
+namespace bet_button {
+inline constexpr int kTwelveRaise = 16047;  // to 16052, amounts 0 to 5 of the raise table
+inline constexpr int kTwelveCheck = 16053;
+inline constexpr int kTwelveCall = 16054;
+inline constexpr int kTwelveDie = 16055;
+inline constexpr int kTwelveAllIn = 16056;
+inline constexpr int kStepDown = 16057;
+inline constexpr int kStepUp = 16058;
+inline constexpr int kSevenRaise = 16059;  // to 16061, the server's three amounts
+inline constexpr int kSevenCheck = 16062;
+inline constexpr int kSevenCall = 16063;
+inline constexpr int kSevenDie = 16064;
+inline constexpr int kSevenAllIn = 16065;
+inline constexpr int kPreFold = 16066;
+inline constexpr int kPreFoldOn = 16067;
+}  // namespace bet_button
+
+// The bet-button sets.
+inline constexpr int kSevenButtonSet = 0;
+inline constexpr int kTwelveButtonSet = 1;
+
+extern int g_nTurnTime;
+extern int g_nNextHandWait;
+
+// Everything the rule reaches outside itself; null links are not allowed.
+struct TableLinks {
+    CTableScreenLink* screen = nullptr;
+    CTableLobbyLink* lobby = nullptr;
+    CReplayRecorderLink* recorder = nullptr;
+    CTableSoundLink* sound = nullptr;
+    CTableServiceLink* service = nullptr;
+    CActionHandlerLink* actions = nullptr;
+};
+
+// The hold'em game rule beside the table screen: the table's state, its received-packet and
+// action queues, the packet handlers, the requests and the betting rules.
+class CGameRuleHDM {
+public:
+    explicit CGameRuleHDM(const TableLinks& links);
+    CGameRuleHDM(const CGameRuleHDM&) = delete;
+    CGameRuleHDM& operator=(const CGameRuleHDM&) = delete;
+
+    // Layout points, as read at construction.
+    const PositionLayout& GetPositionLayout() const { return m_Position; }
+    const ChipLayout& GetChipLayout() const { return m_Chip; }
+    int GetAutoMax() const { return AutoMax; }
+    void SetAutoMax(int value) { AutoMax = value; }
+
+    // The frame: the rule's part of the table tick, then the action queue.
+    void OnFrame();
+    void DoActions();
+
+    // Received packets.
+    void PushPacket(std::uint32_t id, int length, const char* body);
+    int GetQueuedPacketCount() const { return m_Packets.GetSize(); }
+    void ClearPacketQueue() { m_Packets.ClearPacketQueue(); }
+    bool OnRecvGamePacket(std::uint32_t id, int length, const char* body);
+    void OnRecvReturnToLobby(const char* body, int bodyLength);
+
+    // Entering a table.
+    void InitGameRule(bool sumRoom, bool keepMatch);
+    void NewGame();
+    void StoreGameStatus(const char* body);
+    void OnRecvGameStatusHDM(bool first, bool keepOptions);
+    void ResetGame(bool clearQueues);
+
+    // Action queue.
+    void ClearActions();
+    void AddAction(int code, int blocking, int mainArgument, int a1 = 0, int a2 = 0, int a3 = 0,
+                   int a4 = 0, int a5 = 0, int a6 = 0, int a7 = 0);
+    void AddMoveChipAction(int seat, std::int64_t amount, int betCode);
+    void AddMoneyAction(std::int64_t amount);
+    void AddActionWait(int frames);
+    void OnActionEnd();
+    const CActionQueue& GetActionQueue() const { return m_Actions; }
+    void CountWaitFrames();
+
+    // Timers.
+    void StartResultTimer(int durationMs);
+    void ClearResultTimer();
+    bool IsStartTimeOver();
+    bool IsResultTimeOver();
+    bool IsResultWaiting() const { return m_HandWait.IsResultWaiting(); }
+    void StartTurnTimer(int durationMs);
+    void StopTurnTimer();
+    bool IsTimeBarShown() const { return m_TurnTimer.IsTimeBarShown(); }
+    bool CheckTurnTimer();
+    bool SendAlive();
+    void SetStartCountdown(int waitMs, bool on);
+    // The countdown's step of the table's drawing: after its wait and 2,000 ms more the next
+    // hand is started.
+    void UpdateStartCountdown();
+    void RepeatRaiseButtons();
+    void AddActionStartGame();
+
+    // Seat queries.
+    bool IsMatchGameRoom() const { return m_GameStatusHDM.IsMatchGameRoom(); }
+    bool IsValidSeat(int seat) const;
+    bool IsSeatOccupied(int seat) const;
+    bool IsPlayingSeat(int seat) const;
+    int GetPlayingCount() const;
+    bool IsMyTurn() const;
+    int GetScreenPos(int seat) const;
+    int GetServerSeat(int pos) const;
+    int GetNthPlayingSeat(int n) const;
+
+    // Card sprites that reached a seat.
+    bool AddCard(std::unique_ptr<CArrivedCard> sprite);
+    void DeleteCardSprites();
+    int GetCardSpriteCount() const { return m_CardSprites.GetCount(); }
+
+    // Requests and betting rules.
+    void SendGameStart();
+    void SendBet(int code, int raiseStep);
+    void SendMoneyBet(std::int64_t amount);
+    void SendBetEnd();
+    void SendRequestGameResult();
+    void RequestGameResult() { SendRequestGameResult(); }
+    bool ToggleExitReserve();
+    void ResetBetButtons();
+    void UpdateBetButtons();
+    void OnBetTurn();
+    void CalcRaiseMoney(std::int64_t x, int step, std::int64_t base);
+    // The raise-step buttons: c one up or down, then the buttons again.
+    void OnBtnRaiseUp();
+    void OnBtnRaiseDown();
+    void CollectAnte();
+    void CheckNextStreet();
+    void ExitReserved();
+    // The player's own action (any press of a bet button) resets the idle count; an
+    // automatic fold at the time-out adds one.
+    void NoteOwnAction() { m_nIdleCount = 0; }
+    void NoteTimeOutFold() { ++m_nIdleCount; }
+
+    // Hand packets.
+    void OnRecvStartGame();
+    void OnRecvBetStart(const unsigned char* body);
+    bool OnRecvBet(const unsigned char* body);
+    void OnRecvPotStatus(const unsigned char* body);
+    void OnRecvGameResult(const unsigned char* body);
+    void OnRecvAllinResult(const unsigned char* body);
+    void OnRecvNotifyCurGameStatus(const unsigned char* body);
+    void SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
+                     std::int64_t owedOverride, int code);
+    void CalcMyHand(int mode);
+
+    // Table notices.
+    void OnRecvExitReserve(const unsigned char* body);
+    bool OnRecvDisconnect(const unsigned char* body);
+    void OnRecvGame2CRespondObserverJoinGame(const unsigned char* body);
+
+    // ---- State (read by the screen, the lobby and the tests) ----
+    GameStatusHead m_GameStatusHDM;
+    int m_PokerStatus = POKER_STATUS_NONE;
+    int m_MyIndex = 0;
+    int m_DealerIndex = -1;
+    int m_CurBetIndex = -1;
+    int m_SBIndex = -1;
+    int m_BBIndex = -1;
+    int m_MaxCardNum = 7;
+    int m_MyUserNo = 0;
+    bool m_bObserver = false;
+    int m_nRoomPeople = 0;
+    int m_nHandPlayers = 0;
+    bool m_bRoomOwner = false;
+    bool m_bNewcomer = true;
+    int m_nTableCardNum = 0;
+    char m_ChatBlock[2] = {0, 0};
+    int m_nBetNumber = 0;
+    int m_nMyBetCount = 0;
+    int m_LastBetIndex = -1;
+    int m_NextBetIndex = -1;
+    int m_nBetButtonSet = kTwelveButtonSet;
+    RaiseTable m_RaiseTable;
+    std::int64_t m_RaiseBase = 0;  // X of the raise table
+    std::int64_t m_PaidTotal = 0;  // B of the raise table
+    int m_nRaiseStep = 0;          // c of the raise table
+    std::int64_t m_SevenSet[3] = {};
+    std::int64_t m_CallLevel = 0;
+    bool m_bAwayMode = false;
+    bool m_bPreFold = false;
+    bool m_bFreeToLeave = false;
+    bool m_bExitReserve[6] = {};
+    bool m_bMyExitReserve = false;
+    bool m_bBanned = false;
+    bool m_bExitFlag = false;
+    int m_nIdleCount = 0;
+    int m_nAwayFoldCount = 0;
+    std::uint32_t m_TournamentIdleStamp = 0;
+    bool m_bFirstBetOfStreet = false;
+    int m_nBetVoiceState = 0;
+    std::int64_t m_AllinAmount = 0;
+    CPotStatusHDM m_ShownPot;
+    CPotStatusHDM m_RecvPot;
+    int m_nBoardState = 0;
+    int m_AllinResultStatus = -1;
+    int m_AllinBoard[5] = {};
+    bool m_bAllinMark[6] = {};
+    bool m_bActed[6] = {};
+    std::int64_t m_CallReached[6] = {};
+    bool m_bJointBlind[6] = {};
+    bool m_bCardShown[5] = {};  // board cards marked for drawing
+    struct ResultRow {
+        std::int64_t chipsAfter = 0;
+        std::int64_t resultMoney = 0;
+        bool winner = false;
+        bool holdemWinner = false;
+    };
+    ResultRow m_Result[6];
+    int m_Winners[6] = {-1, -1, -1, -1, -1, -1};
+    int m_nWinners = 0;
+    bool m_bAllinShowdown = false;
+    std::int8_t m_NewGrade[6] = {};
+    CGameResultHDM m_StoredResult;
+    std::int64_t m_MatchMoney = 0;
+    bool m_bMatchResult = false;
+    int m_PokerScore[6] = {};
+    char m_PokerString[6][128] = {};
+    int m_Best5[6][5] = {};
+    int m_SevenCards[6][7] = {};
+    int m_MyScore = 0;
+    char m_MyHandName[128] = {};
+    int m_KnownCards[24] = {};
+    int m_nKnownCards = 0;
+    CWinPercent m_WinPercent;
+    bool m_bShowPercent = false;
+    struct StreetEndMarker {
+        bool used = false;
+        std::uint32_t time = 0;
+        int seat = -1;
+        int value = 0;
+    };
+    StreetEndMarker m_StreetEnd[6];
+    CTimedEffect m_IncreaseTimeBar;
+    CStartCountdown m_StartCountdown;
+    bool m_bPendingExit = false;
+    bool m_bPendingExitB = false;
+    bool m_bPendingExitC = false;
+    // Tournament, match and merge state this rule reads or clears.
+    bool m_bChooseDealer = false;
+    bool m_bChooseDealerActive[6] = {};
+    bool m_bMatchGaming = false;
+    bool m_bMatchWon = false;
+    bool m_bChipBoard = false;
+    bool m_bIsGoingToSum = false;
+    bool m_bReadyPopUpActive = false;
+    bool m_bTournamentWinnerEffect = false;
+    bool m_bFirstHandNotice[4] = {};  // tournament, semi-final, final, merged table
+    int m_ObserverRequest = -1;
+    // The last status's seats and observers, for drawing.
+    int m_nObserverJoinNotice = 0;
+    bool m_bStepUpEnabled = false;
+    bool m_bStepDownEnabled = false;
+    // The next chip move opens the street (row 110 picks its throw by it).
+    bool m_bFirstChipMove = false;
+    std::int64_t m_MyTableMoneyAtEntry = 0;
+    // The game-room music: armed at a time, started once.
+    std::uint32_t m_MusicStart = 0;
+    bool m_bMusicArmed = false;
+
+private:
+    void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    // A trace line for input that is dropped; it also goes to the diagnostic output.
+    void Drop(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    std::uint32_t Now() const { return m_Links.service->FrameTime(); }
+    void Send(std::uint32_t id, const void* body = nullptr, int length = 0);
+    void DoAction(int index);
+    bool RunOwnAction(const CActionInfo& row);
+    void PushRow(const CActionInfo& row);
+    void HandleHeadPacket();
+    int TurnTimeOfRoom() const;
+    int StreetThreshold() const;
+    bool SeatHasMoney(int seat) const;
+    void ShowNotice(const char* format, std::string_view name, int kind);
+    int FindSeatOfUser(int userNumber) const;
+    void QueueAutoBet(int code);
+    void QueueVoice(int voice);
+    void QueueBoardCard(int card, int place, int effect, int boardState, bool blocking);
+    void QueueFlop(const int* board);
+    void QueueTurn(const int* board);
+    void QueueRiver(const int* board);
+    void QueuePercentages(bool withShowFlag);
+    void QueueReveals(bool blocking);
+    void QueueChipMoveToWinners();
+    // Playing seats in the order of the reveals: from the seat after the dealer, by screen
+    // position; returns their count.
+    int SeatsFromDealer(int* seats) const;
+    void TakePotStatus(const CPotStatusHDM& pot);
+    void ApplyNextHandRows(bool first, bool rose);
+    void ReadChatOption();
+    void WriteChatOption();
+    void ClearHandValues();
+    void TakeResultRows(const CGameResultHDM& result, bool writeGrades);
+    void ComputeResultHands(const CGameResultHDM& result);
+    bool SeatPacketOk(int seat, bool noneAllowed, const char* what);
+    void ResetSeatsForWait();
+    void ApplyBetCode(const Game2CNotifyBetPacketDataHDM& bet);
+    void ApplyRaise(int seat, const Game2CNotifyBetPacketDataHDM& bet, int lastAction, int effect);
+    void ApplyBetVoice();
+    void ApplyAllinVoice();
+    void GiveTurn(const Game2CNotifyBetPacketDataHDM& bet);
+    std::int64_t HalfLimitMoney() const;
+    void DealHoleCards();
+    void ShowPercent();
+
+    TableLinks m_Links;
+    PositionLayout m_Position;
+    ChipLayout m_Chip;
+    int AutoMax = 0;
+    CActionQueue m_Actions;
+    CPacketQueue m_Packets;
+    std::deque<int> m_Voices;
+    CCardSpriteRegistry m_CardSprites;
+    CHandWaitTimer m_HandWait;
+    CTurnTimer m_TurnTimer;
+    std::uint32_t m_LastAlive = 0;
+    std::uint32_t m_LastRaiseRepeat = 0;
+    struct WaitFrames {
+        bool active = false;
+        int counter = 0;
+        int target = 0;
+    } m_WaitFrames;
+    std::array<unsigned char, GameStatusLayout::kSize> m_StoredStatus{};
+    std::array<unsigned char, Game2CStartGamePacketDataHDM::kSize> m_StoredStart{};
+    std::array<unsigned char, kEventGameStatusSize> m_StoredEvent{};
+};
+
+extern CGameRuleHDM* gGameRuleHDM;
