@@ -31,11 +31,9 @@ unsigned HandEngine::LiveMask() const {
 void HandEngine::StartHand(TableTime now) {
     int count = 0;
     for (int s = 0; s < kSeats; ++s) {
-        const TableSeat& seat = m_seats[s];
         m_hand[s] = HandSeat{};
-        m_hand[s].dealt = seat.kind != TableSeat::Kind::Empty && !seat.reserved && seat.chips > 0 &&
-                          seat.chips >= m_stakes.minimumMoney;
-        m_hand[s].startChips = seat.chips;
+        m_hand[s].dealt = DealtIn(s);
+        m_hand[s].startChips = m_seats[s].chips;
         count += m_hand[s].dealt;
     }
     m_dealer = NextDealt(m_dealer);

@@ -146,26 +146,35 @@ bool HandEngine::Step(TableTime now) {
 std::optional<TableTime> HandEngine::NextDeadline() const {
     if (m_phase != Phase::Idle) return m_deadline;
     if (Eligible() < 2) return std::nullopt;
-    return m_phaseStart + m_stakes.pauseMs;
+    return m_phaseStart + (HumanDealtIn() ? m_stakes.readyWaitMs : m_stakes.pauseMs);
+}
+
+bool HandEngine::HumanDealtIn() const {
+    for (int s = 0; s < kSeats; ++s) {
+        if (Human(s) && DealtIn(s)) return true;
+    }
+    return false;
+}
+
+bool HandEngine::DealtIn(int seat) const {
+    const TableSeat& taken = m_seats[seat];
+    return taken.kind != TableSeat::Kind::Empty && !taken.reserved && taken.chips > 0 &&
+           taken.chips >= m_stakes.minimumMoney;
 }
 
 int HandEngine::Eligible() const {
     int count = 0;
-    for (const TableSeat& seat : m_seats) {
-        count += seat.kind != TableSeat::Kind::Empty && !seat.reserved && seat.chips > 0 &&
-                 seat.chips >= m_stakes.minimumMoney;
-    }
+    for (int s = 0; s < kSeats; ++s) count += DealtIn(s);
     return count;
 }
 
 bool HandEngine::StartDue(TableTime now) const {
-    if (Eligible() < 2 || now - m_phaseStart < m_stakes.pauseMs) return false;
+    if (Eligible() < 2) return false;
+    // Humans start the hand with their start requests; a table of bots after its pause.
+    if (!HumanDealtIn()) return now - m_phaseStart >= m_stakes.pauseMs;
     if (now - m_phaseStart >= m_stakes.readyWaitMs) return true;
-    for (const TableSeat& seat : m_seats) {
-        if (seat.kind == TableSeat::Kind::Human && !seat.reserved &&
-            seat.chips >= m_stakes.minimumMoney && !seat.ready) {
-            return false;
-        }
+    for (int s = 0; s < kSeats; ++s) {
+        if (Human(s) && DealtIn(s) && !m_seats[s].ready) return false;
     }
     return true;
 }

@@ -121,7 +121,10 @@ private:
     bool Human(int seat) const { return m_seats[seat].kind == TableSeat::Kind::Human; }
     bool CanAct(int seat) const { return m_hand[seat].Live() && m_seats[seat].chips > 0; }
     bool NeedsToAct(int seat) const;
+    // Would be dealt in if a hand started now.
+    bool DealtIn(int seat) const;
     int Eligible() const;
+    bool HumanDealtIn() const;
     bool StartDue(TableTime now) const;
     bool Step(TableTime now);
     void Refuse(int seat, const char* format, ...) __attribute__((format(printf, 3, 4)));

@@ -18,7 +18,8 @@ struct TableStakes {
     TableTime dealWaitMs = 10000;
     TableTime streetWaitMs = 10000;
     TableTime resultWaitMs = 10000;
-    // Between hands: at least the pause, at most the wait for every human's start request.
+    // Between hands: the wait for every human's start request, or at a table of bots alone
+    // the pause.
     TableTime pauseMs = 0;
     TableTime readyWaitMs = 15000;
     TableTime botThinkMs = 0;
