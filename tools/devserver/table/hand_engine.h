@@ -99,6 +99,8 @@ public:
     int BigBlindSeat() const { return m_bigBlind; }
     // The seat to act, -1 for none.
     int Actor() const { return m_phase == Phase::Betting ? m_actor : -1; }
+    // The actor owes a blind (1 small, 2 big); 0 once both are in.
+    int BlindDue() const { return m_phase == Phase::Betting ? m_blindToPost : 0; }
     int CardCount() const { return m_cardCount; }
     int BetNumber() const { return m_betNumber; }
     std::int64_t Level() const { return m_level; }
