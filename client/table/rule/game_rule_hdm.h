@@ -144,6 +144,8 @@ public:
     void SendRequestGameResult();
     void RequestGameResult() { SendRequestGameResult(); }
     bool ToggleExitReserve();
+    // The leave request behind `CDeskTop::ExitRoom`: reason 0 the player's own, 1 forced.
+    void RequestExitRoom(int reason);
     void ResetBetButtons();
     void UpdateBetButtons();
     void OnBetTurn();

@@ -1,5 +1,6 @@
 // The table's requests and the betting rules: which buttons the player may press, the raise
 // amounts, the automatic leaves.
+#include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
 #include "table/rule/game_rule_hdm.h"
 #include "table/rule/seat_map.h"
@@ -132,6 +133,16 @@ bool CGameRuleHDM::ToggleExitReserve() {
     table_wire::WriteI32(body, m_bMyExitReserve ? 1 : 0);
     Send(PID_C2GAME_REQUEST_EXIT_RESERVE_HDM, body, sizeof body);
     return false;
+}
+
+void CGameRuleHDM::RequestExitRoom(int reason) {
+    if (gScreenState != 2) return;
+    // During a hand the player's own request only reserves the leave.
+    if (!m_bObserver && !ToggleExitReserve() && reason == 0) return;
+    m_Links.lobby->SetReturnPending(1);
+    const unsigned char body[4] = {static_cast<unsigned char>(reason), 0,
+                                   static_cast<unsigned char>(m_bExitFlag ? 1 : 0), 0};
+    Send(PID_C2GAME_REQUEST_EXIT_ROOM, body, sizeof body);
 }
 
 void CGameRuleHDM::ResetBetButtons() {

@@ -1,4 +1,5 @@
 // Every request of the table against bytes written out by hand.
+#include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
 #include "rule_fixture.h"
 
@@ -179,6 +180,56 @@ TEST_F(Requests, OnePlayerRoomStartsNothing) {
     rule.m_PokerStatus = POKER_STATUS_WAITING;
     rule.SendGameStart();
     EXPECT_TRUE(service.sent.empty());
+}
+
+}  // namespace
+
+namespace {
+
+class LeaveRequest : public RuleFixture {
+protected:
+    void SetUp() override {
+        Enter(golden::Status({{1, 11, "a", 5000, 103}, {3, 13, "me", 5000, 103}}), 13);
+        service.sent.clear();
+    }
+};
+
+TEST_F(LeaveRequest, BetweenHandsLeavesAtOnce) {
+    rule.m_bFreeToLeave = true;
+    rule.RequestExitRoom(0);
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.sent[0].id, 6000004u);
+    EXPECT_EQ(service.sent[0].body, Body(4).vec());
+    EXPECT_EQ(lobby.returnPending, 1);
+}
+
+TEST_F(LeaveRequest, OwnRequestDuringAHandOnlyReserves) {
+    rule.m_bFreeToLeave = false;
+    rule.RequestExitRoom(0);
+    ASSERT_EQ(service.sent.size(), 1u);
+    EXPECT_EQ(service.sent[0].id, 6010005u);
+    EXPECT_EQ(lobby.returnPending, 0);
+}
+
+TEST_F(LeaveRequest, ForcedLeaveDuringAHandReservesThenLeaves) {
+    rule.m_bFreeToLeave = false;
+    rule.m_bExitFlag = true;
+    rule.RequestExitRoom(1);
+    ASSERT_EQ(service.sent.size(), 2u);
+    EXPECT_EQ(service.sent[0].id, 6010005u);
+    EXPECT_EQ(service.sent[1].id, 6000004u);
+    EXPECT_EQ(service.sent[1].body, Body(4).I8(0, 1).I8(2, 1).vec());
+}
+
+TEST_F(LeaveRequest, ObserverLeavesAtOnceAndNothingHappensOffTheTable) {
+    rule.m_bObserver = true;
+    rule.m_bFreeToLeave = false;
+    rule.RequestExitRoom(0);
+    EXPECT_EQ(service.SentIds(), std::vector<std::uint32_t>({6000004u}));
+    gScreenState = 3;
+    rule.RequestExitRoom(0);
+    EXPECT_EQ(service.sent.size(), 1u);
+    gScreenState = 2;
 }
 
 }  // namespace

@@ -1,0 +1,79 @@
+// The registry of arrived card sprites and the rule's frame steps around it.
+#include <memory>
+
+#include "rule_fixture.h"
+
+namespace {
+
+struct Card : CArrivedCard {
+    Card(int card, int seat, int place, int* deleted)
+        : card(card), seat(seat), place(place), deleted(deleted) {}
+    ~Card() override {
+        if (deleted != nullptr) ++*deleted;
+    }
+    int GetCard() const override { return card; }
+    int GetSeat() const override { return seat; }
+    int GetPlace() const override { return place; }
+    int card, seat, place;
+    int* deleted;
+};
+
+class CardSprites : public RuleFixture {
+protected:
+    std::unique_ptr<CArrivedCard> Make(int card, int seat, int place) {
+        return std::make_unique<Card>(card, seat, place, &deleted);
+    }
+    int deleted = 0;
+};
+
+TEST_F(CardSprites, AddCardRefusesWhatCannotBeACardOfASeat) {
+    struct Refusal {
+        int card, seat, place;
+    };
+    for (const Refusal& r :
+         {Refusal{55, 1, 0}, Refusal{53, 1, 0}, Refusal{-1, 1, 0}, Refusal{5, 6, 0},
+          Refusal{5, -1, 0}, Refusal{5, 1, 7}, Refusal{5, 1, -1}}) {
+        EXPECT_FALSE(rule.AddCard(Make(r.card, r.seat, r.place)))
+            << r.card << " " << r.seat << " " << r.place;
+    }
+    EXPECT_FALSE(rule.AddCard(nullptr));
+    EXPECT_EQ(rule.GetCardSpriteCount(), 0);
+    EXPECT_TRUE(sound.effects.empty());
+}
+
+TEST_F(CardSprites, ArrivedCardsGoIntoTheSeatAndLeaveWithTheNextFrame) {
+    ASSERT_TRUE(rule.AddCard(Make(5, 2, 0)));
+    ASSERT_TRUE(rule.AddCard(Make(54, 2, 1)));
+    EXPECT_EQ(rule.m_GameStatusHDM.play[2].cardCount, 2);
+    EXPECT_EQ(rule.m_GameStatusHDM.play[2].cards[0], 5);
+    EXPECT_EQ(rule.m_GameStatusHDM.play[2].cards[1], 54);
+    EXPECT_EQ(sound.effects, std::vector<int>({41, 41}));
+    EXPECT_EQ(rule.GetCardSpriteCount(), 2);
+    Frame();
+    EXPECT_EQ(rule.GetCardSpriteCount(), 0);
+    EXPECT_EQ(deleted, 2);
+    EXPECT_EQ(screen.removedSprites.size(), 2u);
+}
+
+TEST_F(CardSprites, FullRegistryRemovesAndDeletesTheSprite) {
+    for (int i = 0; i < CCardSpriteRegistry::kSlots; ++i) {
+        rule.m_GameStatusHDM.play[i % 6].cardCount = 0;
+        ASSERT_TRUE(rule.AddCard(Make(1 + i, i % 6, 0)));
+    }
+    rule.m_GameStatusHDM.play[0].cardCount = 0;
+    EXPECT_TRUE(rule.AddCard(Make(40, 0, 0)));
+    EXPECT_EQ(deleted, 1);
+    EXPECT_EQ(screen.removedSprites.size(), 1u);
+}
+
+TEST_F(CardSprites, TurnTimeOutFoldsOnce) {
+    rule.StartTurnTimer(10000);
+    Frames(10000 / kFrameMs - 1);
+    EXPECT_TRUE(screen.dies.empty());
+    Frames(2);
+    EXPECT_EQ(screen.dies, std::vector<bool>({true}));
+    Frames(400);
+    EXPECT_EQ(screen.dies.size(), 1u);
+}
+
+}  // namespace
