@@ -68,8 +68,8 @@ void HandEngine::StartHand(TableTime now) {
     start.sevenSet[0] = 2 * big;
     start.sevenSet[1] = 3 * big;
     start.sevenSet[2] = 5 * big;
-    m_listener.OnHandStart(start, m_cards);
     WaitForHumans(Phase::Dealing, now, m_stakes.dealWaitMs);
+    m_listener.OnHandStart(start, m_cards);
 }
 
 void HandEngine::CollectAntes() {
@@ -89,10 +89,10 @@ void HandEngine::StartBetting(TableTime now) {
     m_cardCount = 2;
     m_betNumber = 1;
     for (HandSeat& seat : m_hand) seat.counter = seat.Live() ? m_stakes.Threshold(2) : 0;
-    m_listener.OnBetStart(m_smallBlind);
     // A blind seat that left during the deal posts nothing.
     m_blindToPost = m_hand[m_smallBlind].Live() ? 1 : 2;
     GiveTurn(m_blindToPost == 1 ? m_smallBlind : m_bigBlind, now);
+    m_listener.OnBetStart(m_smallBlind);
 }
 
 void HandEngine::GiveTurn(int seat, TableTime now) {
@@ -297,7 +297,7 @@ void HandEngine::AfterAction(Notice& notice, TableTime now) {
     notice.nextSeat = next;
     FillSevenSet(notice.sevenSet);
     notice.total = MinimumRaiseTo();
-    m_listener.OnBet(notice);
+    // The notice is told once the table has moved on, so that it describes the table after it.
     if (LiveCount() == 1) {
         AwaitResult(now);
     } else if (streetOver) {
@@ -305,6 +305,7 @@ void HandEngine::AfterAction(Notice& notice, TableTime now) {
     } else {
         GiveTurn(next, now);
     }
+    m_listener.OnBet(notice);
 }
 
 bool HandEngine::NeedsToAct(int seat) const {

@@ -20,4 +20,6 @@ public:
     virtual void OnSeatDropped(int seat, std::int32_t userNumber) = 0;
     // A request that the table did not take, and why: one trace line.
     virtual void OnRefused(int seat, const char* why) = 0;
+    // A bot that went broke bought in again after the result.
+    virtual void OnBoughtIn(int /*seat*/) {}
 };

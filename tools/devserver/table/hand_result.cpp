@@ -60,8 +60,8 @@ void HandEngine::DealStreet(TableTime now) {
     pot.nextSeat = next;
     FillSevenSet(pot.sevenSet);
     pot.pot = CurrentPots().Status();
-    m_listener.OnPotStatus(pot);
     GiveTurn(next, now);
+    m_listener.OnPotStatus(pot);
 }
 
 void HandEngine::AwaitResult(TableTime now) {
@@ -124,9 +124,11 @@ void HandEngine::FinishHand(TableTime now) {
     m_actor = -1;
     m_listener.OnResult(m_result);
     // A bot that went broke buys in again, so that a table of bots plays on.
-    for (TableSeat& seat : m_seats) {
+    for (int s = 0; s < kSeats; ++s) {
+        TableSeat& seat = m_seats[s];
         if (seat.kind != TableSeat::Kind::Bot || seat.chips >= m_stakes.minimumMoney) continue;
         m_boughtIn += seat.buyIn - seat.chips;
         seat.chips = seat.buyIn;
+        m_listener.OnBoughtIn(s);
     }
 }

@@ -34,6 +34,10 @@ std::uint64_t SeedOf(const Room& room, const TableSettings& settings) {
     return settings.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(room.Id());
 }
 
+std::string BotName(int seat, int count) {
+    return std::string(kBotNames[seat % kBotStyles]) + "-bot" + std::to_string(count);
+}
+
 std::string Money(const std::int64_t* values, int count) {
     std::string text;
     for (int i = 0; i < count; ++i) {
@@ -77,8 +81,9 @@ void HoldemTable::Tick(TableTime now) {
     if (m_seatBots && m_room.HasSessions()) SeatBots(now);
     m_seatBots = false;
     m_engine.Advance(now);
-    if (m_engine.CurrentPhase() == HandEngine::Phase::Idle) SeatWaitingObservers(now);
     SyncChips();
+    RenameBoughtIn();
+    if (m_engine.CurrentPhase() == HandEngine::Phase::Idle) SeatWaitingObservers(now);
 }
 
 std::optional<TableTime> HoldemTable::NextDeadline() const {
@@ -94,7 +99,7 @@ void HoldemTable::SeatBots(TableTime now) {
         const auto style = static_cast<BotStyle>(seat % kBotStyles);
         RoomPlace bot;
         bot.userNo = kBotUserNumbers + m_room.Id() * kSeats + seat;
-        bot.id = std::string(kBotNames[static_cast<int>(style)]) + "-bot" + std::to_string(seat);
+        bot.id = BotName(seat, ++m_botsSeated);
         bot.chips = m_room.stakes.limitMoney / 2;
         if (m_lobby.SeatBot(m_room, bot) != seat) break;
         m_engine.SeatBot(seat, bot.userNo, bot.chips, style, now);
@@ -142,6 +147,24 @@ void HoldemTable::SyncChips() {
             m_room.places[seat].chips = m_engine.Seat(seat).chips;
         }
     }
+}
+
+void HoldemTable::OnBoughtIn(int seat) {
+    m_boughtIn[seat] = true;
+}
+
+void HoldemTable::RenameBoughtIn() {
+    bool renamed = false;
+    for (int seat = 0; seat < kRoomSeats; ++seat) {
+        if (!m_boughtIn[seat]) continue;
+        m_boughtIn[seat] = false;
+        if (!m_room.places[seat].bot) continue;
+        m_room.places[seat].id = BotName(seat, ++m_botsSeated);
+        renamed = true;
+    }
+    if (!renamed) return;
+    m_lobby.SendGameStatus(m_room);
+    m_lobby.RoomChanged(m_room);
 }
 
 // ---- Requests ----

@@ -49,6 +49,7 @@ private:
     void OnResult(const CGameResultHDM& result) override;
     void OnSeatDropped(int seat, std::int32_t userNumber) override;
     void OnRefused(int seat, const char* why) override;
+    void OnBoughtIn(int seat) override;
 
     bool IsSeat(int place) const { return place >= 0 && place < kRoomSeats; }
     void SendToAll(std::uint32_t id, const unsigned char* body, std::size_t size,
@@ -57,6 +58,9 @@ private:
     void DismissBots(TableTime now);
     void SeatWaitingObservers(TableTime now);
     void SyncChips();
+    // A bot that bought in again sits down as a new bot: the clients take a seat's money from
+    // the status only when its user changed.
+    void RenameBoughtIn();
     void TraceState(const char* event, const std::string& detail) const;
 
     Room& m_room;
@@ -65,6 +69,8 @@ private:
     HandEngine m_engine;
     // Observers whose seat request was granted, seated once no hand runs.
     std::vector<Session*> m_joining;
+    bool m_boughtIn[kRoomSeats] = {};
+    int m_botsSeated = 0;
     bool m_seatBots = false;
     bool m_checkPlayers = false;
 };

@@ -77,6 +77,18 @@ TEST_F(EngineTable, ATieSplitsAndTheOddChipGoesToTheFirstWinnerAfterTheDealer) {
     EXPECT_EQ(events.results[0].allinShowdown, 0);
 }
 
+TEST_F(EngineTable, ANoticeIsToldOnceTheTableHasMovedOn) {
+    Seat({100, 100, 100});
+    Deal(Deck({"As Ad", "Kc Kd", "Qc Qd"}, kDryBoard));
+    PostBlinds();
+    Play(0, kBetCall);
+    Play(1, kBetCall);
+    Play(2, kBetCheck);
+    // Each notice finds the turn at the seat it names; the closing one finds no turn.
+    const std::vector<int> actors = {2, 0, 1, 2, -1};
+    EXPECT_EQ(events.actorsAtNotice, actors);
+}
+
 TEST_F(EngineTable, AnUncalledBetReturnsFirstAndIsNoWin) {
     Seat({500, 200});
     Deal(Deck({"Kc Kd", "As Ad"}, kDryBoard));
