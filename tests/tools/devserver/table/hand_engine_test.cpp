@@ -329,6 +329,21 @@ TEST_F(EngineTable, ALeaveMidHandFoldsTheSeatAndItsChipsGoAlong) {
     CheckMoney();
 }
 
+TEST_F(EngineTable, TheStakeOfASeatThatLeftStaysInThePot) {
+    Seat({100, 100, 100});
+    Deal(Deck({"As Ad", "Kc Kd", "Qc Qd"}, kDryBoard));
+    PostBlinds();
+    Play(0, kBetMoney, 12);
+    // The highest stake is no longer anyone's to take back.
+    EXPECT_EQ(engine->RemoveSeat(0, now), 87);
+    Play(1, kBetDie);
+    ASSERT_EQ(engine->CurrentPhase(), Phase::ResultWait);
+    EndStreet();
+    EXPECT_EQ(Chips(1), 97);
+    EXPECT_EQ(Chips(2), 100 - 1 - 4 + 21);
+    CheckMoney();
+}
+
 TEST_F(EngineTable, AReservedSeatIsNotDealtIn) {
     Seat({100, 100, 100});
     engine->SetReserved(2, true);
