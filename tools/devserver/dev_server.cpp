@@ -12,12 +12,15 @@
 #include "devserver/server_log.h"
 #include "devserver/session.h"
 #include "devserver/startup_handlers.h"
+#include "devserver/table/table_handlers.h"
 #include "platform/socket_listener.h"
 
 DevServer::DevServer(ServerOptions options) : m_options(std::move(options)) {
     AddAddressPortHandlers(m_addressHandlers);
     AddLoginHandlers(m_gameHandlers);
     AddLobbyHandlers(m_gameHandlers);
+    AddTableHandlers(m_gameHandlers);
+    m_loop.SetTicker([this] { return m_context.tables.Tick(); });
 }
 
 bool DevServer::Open() {
@@ -66,6 +69,13 @@ bool DevServer::OpenLobby() {
         config = std::move(*loaded);
     }
     m_context.lobby.Configure(config);
+    m_context.tables.Configure(m_options.tables);
+    if (!m_options.handTraceFile.empty() && !m_context.tables.OpenTrace(m_options.handTraceFile)) {
+        ServerLog("cannot write the hand trace %s", m_options.handTraceFile.c_str());
+        return false;
+    }
+    m_context.lobby.SetTableFactory(
+        [this](Room& room) { return m_context.tables.Make(room, m_context.lobby); });
     if (!m_options.packetLogFile.empty() && !m_context.packetLog.Open(m_options.packetLogFile)) {
         ServerLog("cannot write the packet log %s", m_options.packetLogFile.c_str());
         return false;

@@ -27,6 +27,8 @@ bool EventLoop::Run() {
     plat::SocketPoll poll;
     bool failed = false;
     while (!m_stop) {
+        // Before the sockets are listed: what the ticker sends goes out in this round.
+        const int timeout = m_tick ? m_tick() : -1;
         poll.clear();
         const std::size_t wake = poll.add(m_wakeReader, plat::SocketPoll::kReadable);
         for (const Link& link : m_links) {
@@ -41,7 +43,7 @@ bool EventLoop::Run() {
         if (!full) {
             for (const Port& port : m_ports) poll.add(port.listener);
         }
-        if (poll.wait(-1) < 0) {
+        if (poll.wait(timeout) < 0) {
             ServerLog("waiting on the sockets failed; stopping");
             failed = true;
             break;

@@ -19,6 +19,8 @@ public:
     EventLoop();
 
     void AddPort(const char* name, plat::SocketListener listener, ConnectionFactory make);
+    // Runs before every wait; returns the milliseconds the wait may last, -1 for no limit.
+    void SetTicker(std::function<int()> tick) { m_tick = std::move(tick); }
     // Runs until RequestStop(); ends every connection on the way out. False when waiting on
     // the sockets failed.
     bool Run();
@@ -51,6 +53,7 @@ private:
     std::vector<Link> m_links;
     plat::Socket m_wakeReader;
     plat::Socket m_wakeWriter;
+    std::function<int()> m_tick;
     std::atomic<bool> m_stop{false};
     int m_nextNumber = 1;
     bool m_fullLogged = false;

@@ -14,7 +14,12 @@ const std::string_view kUsageText =
     "  --port-file FILE     write the ports bound (0 lets the system choose) to FILE\n"
     "  --lobby FILE         channels, rooms and starting money from FILE (else the demo's;\n"
     "                       --help shows the format)\n"
-    "  --packet-log FILE    write every packet in and out to FILE: in|out ID PACKET-ID HEX\n";
+    "  --packet-log FILE    write every packet in and out to FILE: in|out ID PACKET-ID HEX\n"
+    "  --seed N             fixes every table's decks and bots (1)\n"
+    "  --bots N             bots a table seats once a player sits down, 0 to 5 (3)\n"
+    "  --bot-think MS       how long a bot takes for a move (700)\n"
+    "  --bot-pause MS       the pause between hands of bots watched alone (3000)\n"
+    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n";
 
 namespace {
 
@@ -25,6 +30,16 @@ std::optional<std::uint16_t> PortNumber(std::string_view text) {
         return std::nullopt;
     }
     return static_cast<std::uint16_t>(value);
+}
+
+// A whole decimal number from 0 to `limit`.
+std::optional<std::uint64_t> Number(std::string_view text, std::uint64_t limit) {
+    std::uint64_t value = 0;
+    auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (ec != std::errc() || end != text.data() + text.size() || value > limit) {
+        return std::nullopt;
+    }
+    return value;
 }
 
 }  // namespace
@@ -54,8 +69,11 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--port-file"  ? &options.portFile
                             : name == "--lobby"      ? &options.lobbyFile
                             : name == "--packet-log" ? &options.packetLogFile
+                            : name == "--hand-trace" ? &options.handTraceFile
                                                      : nullptr;
-        if (port == nullptr && file == nullptr) {
+        const bool number =
+            name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";
+        if (port == nullptr && file == nullptr && !number) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -66,6 +84,19 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
         const std::string& value = arguments[++i];
         if (file != nullptr) {
             *file = value;
+        } else if (number) {
+            const std::uint64_t limit = name == "--seed"   ? UINT64_MAX
+                                        : name == "--bots" ? 5
+                                                           : 3600000;
+            std::optional<std::uint64_t> parsed = Number(value, limit);
+            if (!parsed) {
+                error = name + " wants a number 0 to " + std::to_string(limit) + ", not " + value;
+                return std::nullopt;
+            }
+            if (name == "--seed") options.tables.seed = *parsed;
+            if (name == "--bots") options.tables.bots = static_cast<int>(*parsed);
+            if (name == "--bot-think") options.tables.botThinkMs = static_cast<TableTime>(*parsed);
+            if (name == "--bot-pause") options.tables.botPauseMs = static_cast<TableTime>(*parsed);
         } else if (std::optional<std::uint16_t> number = PortNumber(value)) {
             *port = *number;
         } else {

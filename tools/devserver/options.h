@@ -5,6 +5,8 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/table/table_hall.h"
+
 struct ServerOptions {
     std::uint16_t addressPort = 8500;
     std::uint16_t gamePort = 8510;
@@ -19,6 +21,10 @@ struct ServerOptions {
     std::string lobbyFile;
     // Every packet in and out is written there; empty: nowhere.
     std::string packetLogFile;
+    // The seed, the bots and their pace of every table.
+    TableSettings tables;
+    // One line per hand event is written there; empty: nowhere.
+    std::string handTraceFile;
     bool help = false;
 };
 

@@ -4,6 +4,7 @@
 #include "devserver/accounts.h"
 #include "devserver/lobby/lobby.h"
 #include "devserver/packet_log.h"
+#include "devserver/table/table_hall.h"
 
 // What the packet handlers of every session share.
 struct ServerContext {
@@ -12,6 +13,8 @@ struct ServerContext {
     std::uint16_t gamePort = 0;
     // The version-check notice tells the client it is out of date.
     bool oldVersion = false;
+    // Before the lobby: the lobby's rooms own tables that the hall keeps a list of.
+    TableHall tables;
     Lobby lobby;
     // Closed unless the options name a file.
     PacketLog packetLog;
