@@ -557,6 +557,12 @@ LResult Dialog::windowProc(std::uint32_t message, WParam wParam, LParam lParam) 
                 m_ended = true;
                 m_result = IDCANCEL;
             }
+            // A hosted dialog goes with its host too: it lets go of the host while the host
+            // still stands, so nothing later draws through a window that is gone.
+            if (m_host != nullptr) {
+                close();
+                m_host = nullptr;
+            }
             return 0;
         default:
             return 0;

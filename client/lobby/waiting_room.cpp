@@ -175,9 +175,6 @@ void CWaitingRoom::CreateLists() {
     chatEdit->Show(false);
     m_pChatEdit = chatEdit.get();
     m_Controls.push_back(std::move(chatEdit));
-    CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
-    m_ChatTarget = std::make_unique<CChatTargetCombo>(mainWnd);
-    if (mainWnd != nullptr) m_ChatTarget->Create();
 
     const RECT& rb = *GetCtrlRect(lobby_id::kRoomListButton);
     auto roomListButton = std::make_unique<CImageButton>(
@@ -619,8 +616,11 @@ void CWaitingRoom::OnEnterGame() {
                    lobby_id::kChannelListButton}) {
         ShowControl(id, true);
     }
-    if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {
-        gClientCore->GetMainWnd()->show(true);
+    if (CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr) {
+        mainWnd->show(true);
+        // Made once the main window shows, the chooser is drawn inside its picture.
+        m_ChatTarget = std::make_unique<CChatTargetCombo>(mainWnd);
+        m_ChatTarget->Create();
     }
     m_ServerID = 0;
     SetTraceMessage("##NOTIFY## TEST(OnEnterGame), m_ServerID : %d", m_ServerID);

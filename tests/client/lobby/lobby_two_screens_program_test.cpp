@@ -78,9 +78,10 @@ protected:
                                     "room 1 100 - Table one\n"
                                     "room 1 5000 - Table two\n";
         const std::string portFile = (folder.path() / "ports").string();
+        // No bots: the lists show only the test's own players.
         ASSERT_TRUE(
-            server.Start({"--open", "--lobby", lobbyFile, "--address-port", "0", "--game-port", "0",
-                          "--http-port", "0", "--port-file", portFile}));
+            server.Start({"--open", "--lobby", lobbyFile, "--bots", "0", "--address-port", "0",
+                          "--game-port", "0", "--http-port", "0", "--port-file", portFile}));
         ASSERT_TRUE(server.WaitForStderr("ready", kWaitMs)) << server.Stderr();
         std::ifstream in(portFile);
         std::string name;
