@@ -141,9 +141,10 @@ AssetCanvas AssetCanvas::crop(const plat::Rect& rect) const {
     AssetCanvas out(rect.width(), rect.height());
     const plat::Rect inside = plat::intersect(rect, {0, 0, m_width, m_height});
     for (int y = inside.top; y < inside.bottom; ++y) {
-        for (int x = inside.left; x < inside.right; ++x) {
-            out.set(x - rect.left, y - rect.top, at(x, y));
-        }
+        const auto from = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width + inside.left;
+        std::copy(from, from + inside.width(),
+                  out.m_pixels.begin() + static_cast<std::ptrdiff_t>(y - rect.top) * out.m_width +
+                      (inside.left - rect.left));
     }
     return out;
 }
