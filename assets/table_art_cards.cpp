@@ -29,8 +29,6 @@ void Triangle(AssetCanvas& c, int cx, int top, int bottom, int halfWidth, bool p
     }
 }
 
-}  // namespace
-
 void DrawSuit(AssetCanvas& c, int cx, int cy, int size, int suit, std::uint32_t ink) {
     const int r = std::max(size / 4, 1);
     switch (suit) {
@@ -104,8 +102,6 @@ AssetCanvas CardBack() {
     c.centredLabel("C", {24, 39, 56, 71}, kGold, 22, true);
     return c;
 }
-
-namespace {
 
 // A card scaled about its centre, drawn with alpha into an alpha tile.
 void DrawScaledCard(AssetCanvas& tile, const AssetCanvas& card, int x, int y, double scale,

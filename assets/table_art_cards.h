@@ -1,9 +1,5 @@
 #pragma once
-#include <string>
-
-#include "assets/writers/canvas.h"
-
-// The card pictures and where a flying card lands: the seat's card origin (or the board's)
+// The card size and where a flying card lands: the seat's card origin (or the board's)
 // plus the offset of the card in its flight tiles is where the seat (or the board) draws it.
 inline constexpr int kCardWidth = 80;
 inline constexpr int kCardHeight = 109;
@@ -15,14 +11,8 @@ struct CardFlight {
     int offsetY;
 };
 
-// Screen positions 0 to 5, then the deck and the board.
+// Screen positions 0 to 5, then one set for the deck and the board.
 inline constexpr CardFlight kCardFlights[7] = {
     {100, 46, 72}, {105, 13, 75}, {110, 13, 49}, {115, 13, 39},
     {200, 66, 40}, {120, 66, 61}, {205, 27, 30},
 };
-
-void DrawSuit(AssetCanvas& c, int cx, int cy, int size, int suit, std::uint32_t ink);
-std::string RankText(int card);
-AssetCanvas CardBlank();
-AssetCanvas CardFace(int card);
-AssetCanvas CardBack();

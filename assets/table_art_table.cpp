@@ -48,8 +48,6 @@ AssetCanvas Background() {
     return c;
 }
 
-}  // namespace
-
 AssetCanvas SidePanel(bool twelve) {
     AssetCanvas c = Plate(374, 177, 0xFF26303C, 0xFF12181E);
     const std::span<const BetButton> buttons = twelve ? std::span<const BetButton>(kTwelveButtons)
@@ -60,8 +58,6 @@ AssetCanvas SidePanel(bool twelve) {
     }
     return c;
 }
-
-namespace {
 
 AssetCanvas LevelMark(int level) {
     AssetCanvas c(13, 13);

@@ -1,5 +1,4 @@
 #pragma once
-#include "assets/writers/canvas.h"
 #include "platform/rect.h"
 
 // What the table's pictures share with its layout: the side panel's corner, the bet
@@ -32,5 +31,3 @@ inline constexpr BetButton kSevenButtons[] = {
     {16063, {750, 611, 837, 640}, "Call", false},   {16064, {843, 611, 930, 640}, "Fold", false},
     {16065, {657, 646, 930, 675}, "All-in", false},
 };
-
-AssetCanvas SidePanel(bool twelve);
