@@ -1,5 +1,5 @@
 // The art of the sprite widgets: scroll-bar arrows and thumbs, the list gauge, a list header
-// button, the main window's icon and cursors and the bitmap panels' pictures.
+// button, the main window's icon and cursors and the lobby's own picture.
 #include <cstdint>
 #include <string>
 
@@ -141,9 +141,6 @@ bool WriteWidgetArt(const std::filesystem::path& out) {
     ok = WriteAssetFile(out / "c_resource" / "cursor" / "206.bmp", EncodeBmp(Cursor(true))) && ok;
     ok = WriteAssetFile(out / "c_resource" / "bitmap" / "485.bmp",
                         EncodeBmp(Avatar(0xFF5A7AA8, 0xFFE8D8C0))) &&
-         ok;
-    ok = WriteAssetFile(out / "c_resource" / "bitmap" / "486.bmp",
-                        EncodeBmp(Avatar(0xFF7A5A58, 0xFFD8C8B0))) &&
          ok;
     return ok;
 }

@@ -2,8 +2,24 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <map>
+#include <memory>
+#include <utility>
 
 #include "platform/ttf_font.h"
+
+namespace {
+
+// Opening a face looks it up through fontconfig, which costs more than drawing a label: the
+// generator draws hundreds, so each size is opened once.
+const plat::RasterFont* SansFont(int height, bool bold) {
+    static std::map<std::pair<int, bool>, std::unique_ptr<plat::RasterFont>> fonts;
+    auto [it, added] = fonts.try_emplace({height, bold});
+    if (added) it->second = plat::openTtfFont(plat::TtfFace::Sans, height, bold);
+    return it->second.get();
+}
+
+}  // namespace
 
 AssetCanvas::AssetCanvas(int width, int height, std::uint32_t argb)
     : m_width(std::max(width, 0)),
@@ -85,8 +101,8 @@ void AssetCanvas::gradient(const plat::Rect& rect, std::uint32_t top, std::uint3
 
 bool AssetCanvas::label(std::string_view cp949, int x, int y, std::uint32_t argb, int height,
                         bool bold) {
-    const auto font = plat::openTtfFont(plat::TtfFace::Sans, height, bold);
-    if (!font) return false;
+    const plat::RasterFont* font = SansFont(height, bold);
+    if (font == nullptr) return false;
     plat::Surface ink;
     const int w = font->textWidth(cp949);
     if (w <= 0 || !ink.create(w, font->lineHeight(), 32)) return w == 0;
@@ -101,11 +117,23 @@ bool AssetCanvas::label(std::string_view cp949, int x, int y, std::uint32_t argb
 
 bool AssetCanvas::centredLabel(std::string_view cp949, const plat::Rect& box, std::uint32_t argb,
                                int height, bool bold) {
-    const auto font = plat::openTtfFont(plat::TtfFace::Sans, height, bold);
-    if (!font) return false;
+    const plat::RasterFont* font = SansFont(height, bold);
+    if (font == nullptr) return false;
     const int x = box.left + (box.width() - font->textWidth(cp949)) / 2;
     const int y = box.top + (box.height() - font->lineHeight()) / 2;
     return label(cp949, x, y, argb, height, bold);
+}
+
+void AssetCanvas::paste(const AssetCanvas& picture, int x, int y) {
+    const plat::Rect inside = plat::intersect({x, y, x + picture.width(), y + picture.height()},
+                                              {0, 0, m_width, m_height});
+    for (int row = inside.top; row < inside.bottom; ++row) {
+        const auto from = picture.m_pixels.begin() +
+                          static_cast<std::ptrdiff_t>(row - y) * picture.m_width +
+                          (inside.left - x);
+        std::copy(from, from + inside.width(),
+                  m_pixels.begin() + static_cast<std::ptrdiff_t>(row) * m_width + inside.left);
+    }
 }
 
 AssetCanvas AssetCanvas::crop(const plat::Rect& rect) const {
@@ -113,9 +141,10 @@ AssetCanvas AssetCanvas::crop(const plat::Rect& rect) const {
     AssetCanvas out(rect.width(), rect.height());
     const plat::Rect inside = plat::intersect(rect, {0, 0, m_width, m_height});
     for (int y = inside.top; y < inside.bottom; ++y) {
-        for (int x = inside.left; x < inside.right; ++x) {
-            out.set(x - rect.left, y - rect.top, at(x, y));
-        }
+        const auto from = m_pixels.begin() + static_cast<std::ptrdiff_t>(y) * m_width + inside.left;
+        std::copy(from, from + inside.width(),
+                  out.m_pixels.begin() + static_cast<std::ptrdiff_t>(y - rect.top) * out.m_width +
+                      (inside.left - rect.left));
     }
     return out;
 }

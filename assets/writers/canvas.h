@@ -35,6 +35,8 @@ public:
                       int height = 12, bool bold = false);
     // A copy of a part of the canvas.
     AssetCanvas crop(const plat::Rect& rect) const;
+    // Copies every pixel of the picture, transparent ones too, with its corner at (x, y).
+    void paste(const AssetCanvas& picture, int x, int y);
 
     const std::vector<std::uint32_t>& pixels() const { return m_pixels; }
 

@@ -6,20 +6,6 @@
 
 #include "platform/bmp_file.h"
 
-namespace {
-
-void put16(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    out.push_back(static_cast<std::uint8_t>(v));
-    out.push_back(static_cast<std::uint8_t>(v >> 8));
-}
-
-void put32(std::vector<std::uint8_t>& out, std::uint32_t v) {
-    put16(out, v & 0xFFFF);
-    put16(out, v >> 16);
-}
-
-}  // namespace
-
 std::vector<std::uint8_t> EncodeBmp(const AssetCanvas& canvas, int bitsPerPixel, bool topDown) {
     return plat::encodeBmp(canvas.width(), canvas.height(), canvas.pixels(), bitsPerPixel, topDown);
 }
@@ -45,8 +31,15 @@ std::vector<std::uint8_t> EncodeTga32(const AssetCanvas& canvas) {
     out[15] = static_cast<std::uint8_t>(canvas.height() >> 8);
     out[16] = 32;
     out[17] = 0x08;  // eight alpha bits, rows bottom-up
+    out.resize(18 + canvas.pixels().size() * 4);
+    std::uint8_t* to = out.data() + 18;
     for (int y = canvas.height() - 1; y >= 0; --y) {
-        for (int x = 0; x < canvas.width(); ++x) put32(out, canvas.at(x, y));
+        const std::uint32_t* row =
+            canvas.pixels().data() + static_cast<std::size_t>(y) * canvas.width();
+        for (int x = 0; x < canvas.width(); ++x) {
+            for (int shift = 0; shift < 32; shift += 8)
+                *to++ = static_cast<std::uint8_t>(row[x] >> shift);
+        }
     }
     return out;
 }
