@@ -9,6 +9,7 @@ constexpr std::array kPages{
     HttpPage{"/guide/guide_1.asp", "Corvantile hold'em guide", "How to play Texas hold'em."},
     HttpPage{"/member/member_join.asp", "Corvantile sign-up", "Become a member of Corvantile."},
     HttpPage{"/member/index.asp", "Corvantile member lookup", "Find your ID and password."},
+    HttpPage{"/sponsor/", "Corvantile sponsor", "The sponsor of channel 5 greets its players."},
 };
 
 }  // namespace

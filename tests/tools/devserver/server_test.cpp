@@ -131,12 +131,13 @@ TEST_P(WebPages, AnswerGetWithTheirPage) {
               std::string::npos);
 }
 
-INSTANTIATE_TEST_SUITE_P(LoginPopUp, WebPages,
+INSTANTIATE_TEST_SUITE_P(WebSettingsPages, WebPages,
                          testing::Values(PageCase{"/", "Corvantile"},
                                          PageCase{"/guide/guide_1.asp", "Corvantile hold'em guide"},
                                          PageCase{"/member/member_join.asp", "Corvantile sign-up"},
                                          PageCase{"/member/index.asp?from=login",
-                                                  "Corvantile member lookup"}));
+                                                  "Corvantile member lookup"},
+                                         PageCase{"/sponsor/", "Corvantile sponsor"}));
 
 TEST_F(ServerOnLoopback, OtherRequestsGetAnErrorStatus) {
     auto status = [this](const std::string& request) {
