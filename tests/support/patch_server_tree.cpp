@@ -58,7 +58,7 @@ std::map<std::string, std::vector<std::string>> FilesByFolder(const std::filesys
 
 std::string PatchDateText(const std::filesystem::path& file) {
     const std::tm t = LocalModifiedTime(file);
-    char text[32];
+    char text[64];
     std::snprintf(text, sizeof text, "%04d-%02d-%02d-%02d-%02d", t.tm_year + 1900, t.tm_mon + 1,
                   t.tm_mday, t.tm_hour, t.tm_min);
     return text;
