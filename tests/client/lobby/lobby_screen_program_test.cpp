@@ -8,6 +8,7 @@
 #include <thread>
 
 #include "core/display/text_layer.h"
+#include "dev_server_runner.h"
 #include "dialog_driver.h"
 #include "frame_text.h"
 #include "program_runner.h"
@@ -20,15 +21,8 @@ constexpr int kWaitMs = 20000;
 class LobbyScreenProgram : public testing::Test {
 protected:
     void SetUp() override {
-        const std::string portFile = (folder.path() / "ports").string();
-        ASSERT_TRUE(server.Start({"--open", "--address-port", "0", "--game-port", "0",
-                                  "--http-port", "0", "--port-file", portFile}));
-        ASSERT_TRUE(server.WaitForStderr("ready", kWaitMs)) << server.Stderr();
-        std::ifstream in(portFile);
-        std::string name;
-        unsigned number = 0;
-        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
-        ASSERT_EQ(ports.size(), 3u);
+        ASSERT_TRUE(StartDevServer(server, folder.path(), {"--open"}, ports, kWaitMs))
+            << server.Stderr();
     }
     void TearDown() override {
         client.Terminate();

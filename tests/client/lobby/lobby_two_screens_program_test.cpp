@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "core/display/text_layer.h"
+#include "dev_server_runner.h"
 #include "dialog_driver.h"
 #include "frame_text.h"
 #include "program_runner.h"
@@ -77,17 +78,10 @@ protected:
                                     "channel 1 300 - Test Channel | For the test\n"
                                     "room 1 100 - Table one\n"
                                     "room 1 5000 - Table two\n";
-        const std::string portFile = (folder.path() / "ports").string();
         // No bots: the lists show only the test's own players.
-        ASSERT_TRUE(
-            server.Start({"--open", "--lobby", lobbyFile, "--bots", "0", "--address-port", "0",
-                          "--game-port", "0", "--http-port", "0", "--port-file", portFile}));
-        ASSERT_TRUE(server.WaitForStderr("ready", kWaitMs)) << server.Stderr();
-        std::ifstream in(portFile);
-        std::string name;
-        unsigned number = 0;
-        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
-        ASSERT_EQ(ports.size(), 3u);
+        ASSERT_TRUE(StartDevServer(server, folder.path(),
+                                   {"--open", "--lobby", lobbyFile, "--bots", "0"}, ports, kWaitMs))
+            << server.Stderr();
         plain = CTextLayer::OpenDesktopFont(12, false);
         bold = CTextLayer::OpenDesktopFont(12, true);
         ASSERT_NE(plain, nullptr);

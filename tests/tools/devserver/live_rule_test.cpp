@@ -12,6 +12,7 @@
 
 #include "core/net/lobby_records.h"
 #include "core/net/packet_ids.h"
+#include "dev_server_runner.h"
 #include "devserver/table/table_random.h"
 #include "platform/socket.h"
 #include "platform/socket_poll.h"
@@ -175,21 +176,11 @@ protected:
         const std::string lobbyFile = (folder.path() / "lobby").string();
         std::ofstream(lobbyFile) << "money 100000000\nchannel 1 300 - Live\n"
                                     "room 1 10 - Live table\n";
-        const std::string portFile = (folder.path() / "ports").string();
         trace = (folder.path() / "trace").string();
-        std::vector<std::string> arguments = {
-            "--open", "--lobby",     lobbyFile,     "--seed", std::to_string(kSeed),
-            "--bots", "3",           "--bot-think", "0",      "--hand-trace",
-            trace,    "--port-file", portFile};
-        for (const char* port : {"--address-port", "--game-port", "--http-port"}) {
-            arguments.insert(arguments.end(), {port, "0"});
-        }
-        if (!runner.Start(arguments) || !runner.WaitForStderr("ready", 20000)) return false;
-        std::ifstream in(portFile);
-        std::string name;
-        unsigned number = 0;
-        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
-        return ports.count("game-port") == 1;
+        return StartDevServer(runner, folder.path(),
+                              {"--open", "--lobby", lobbyFile, "--seed", std::to_string(kSeed),
+                               "--bots", "3", "--bot-think", "0", "--hand-trace", trace},
+                              ports);
     }
 
     // Logs in, joins the channel and the room, and enters the table as the lobby does.

@@ -5,6 +5,7 @@
 #include <map>
 #include <sstream>
 
+#include "dev_server_runner.h"
 #include "lobby_fixture.h"
 #include "packet_client.h"
 #include "program_runner.h"
@@ -18,17 +19,7 @@ class DevServerProgram : public testing::Test {
 protected:
     // Starts the program on ports the system chooses and reads them from its port file.
     bool Start(std::vector<std::string> arguments) {
-        const std::string portFile = (folder.path() / "ports").string();
-        for (const char* port : {"--address-port", "--game-port", "--http-port"}) {
-            arguments.insert(arguments.end(), {port, "0"});
-        }
-        arguments.insert(arguments.end(), {"--port-file", portFile});
-        if (!runner.Start(arguments) || !runner.WaitForStderr("ready", kStartMs)) return false;
-        std::ifstream in(portFile);
-        std::string name;
-        unsigned number = 0;
-        while (in >> name >> number) ports[name] = static_cast<std::uint16_t>(number);
-        return ports.size() == 3;
+        return StartDevServer(runner, folder.path(), std::move(arguments), ports, kStartMs);
     }
 
     TempFolder folder;
