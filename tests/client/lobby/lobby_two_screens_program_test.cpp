@@ -1,7 +1,8 @@
 // Two real clients, headless and driven through their main windows, in the development
 // server's lobby: what each draws is read from its frame dumps. A sees B in its user list and
 // the channel's rooms in its room list; once B has quick-joined a room, the waiting-users
-// filter hides B, and selecting B's room shows its panel and B in its seats.
+// filter hides B, and selecting B's room shows its panel and B in its seats. What goes on the
+// wire is read from the development server's packet log.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -10,7 +11,9 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <sstream>
 #include <thread>
+#include <vector>
 
 #include "core/display/text_layer.h"
 #include "dev_server_runner.h"
@@ -28,6 +31,9 @@ constexpr plat::Rect kUserRows{567, 199, 899, 522};
 constexpr plat::Rect kSeatRows{567, 349, 899, 521};
 constexpr plat::Point kQuickJoin{477, 534};
 constexpr plat::Point kWaitingUsers{881, 156};
+constexpr plat::Point kEnter{367, 534};
+constexpr const char* kJoinRoomPacket = "6000006";
+constexpr const char* kEnterWaitingRoomPacket = "6000003";
 
 struct ScreenClient {
     DialogDriver driver;
@@ -76,11 +82,12 @@ protected:
         const std::string lobbyFile = (folder.path() / "lobby").string();
         std::ofstream(lobbyFile) << "server Test\n"
                                     "channel 1 300 - Test Channel | For the test\n"
-                                    "room 1 100 - Table one\n"
-                                    "room 1 5000 - Table two\n";
+                                 << Rooms();
         // No bots: the lists show only the test's own players.
-        ASSERT_TRUE(StartDevServer(server, folder.path(),
-                                   {"--open", "--lobby", lobbyFile, "--bots", "0"}, ports, kWaitMs))
+        ASSERT_TRUE(StartDevServer(
+            server, folder.path(),
+            {"--open", "--lobby", lobbyFile, "--bots", "0", "--packet-log", packetLog.string()},
+            ports, kWaitMs))
             << server.Stderr();
         plain = CTextLayer::OpenDesktopFont(12, false);
         bold = CTextLayer::OpenDesktopFont(12, true);
@@ -114,7 +121,47 @@ protected:
             [=, this](const plat::DecodedImage& f) { return !Find(f, region, text).has_value(); };
     }
 
+    virtual std::string Rooms() const {
+        return "room 1 100 - Table one\n"
+               "room 1 5000 - Table two\n";
+    }
+    void LogInBoth() {
+        ASSERT_TRUE(a.StartAndLogIn(ports["address-port"], "alice", folder.path()))
+            << a.runner.Stderr();
+        ASSERT_TRUE(b.StartAndLogIn(ports["address-port"], "bob", folder.path()))
+            << b.runner.Stderr();
+        ASSERT_TRUE(a.FrameWhen(Showing(kUserRows, "bob")));
+        ASSERT_TRUE(b.FrameWhen(Showing(kUserRows, "alice")));
+    }
+    // The bodies (hex) of the packets with the id the server got from the account so far.
+    std::vector<std::string> Received(const std::string& account, const std::string& id) {
+        std::vector<std::string> bodies;
+        std::ifstream in(packetLog);
+        std::string line;
+        while (std::getline(in, line)) {
+            std::istringstream words(line);
+            std::string direction, who, packet, body;
+            if (words >> direction >> who >> packet >> body && direction == "in" &&
+                who == account && packet == id) {
+                bodies.push_back(body);
+            }
+        }
+        return bodies;
+    }
+    // Polls the packet log until the account has sent `count` packets with the id.
+    std::vector<std::string> ReceivedWhen(const std::string& account, const std::string& id,
+                                          std::size_t count) {
+        std::vector<std::string> bodies;
+        for (int waited = 0; waited < kWaitMs; waited += 100) {
+            bodies = Received(account, id);
+            if (bodies.size() >= count) break;
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+        }
+        return bodies;
+    }
+
     TempFolder folder;
+    std::filesystem::path packetLog = folder.path() / "packets.log";
     ProgramRunner server{"corvantile-devserver"};
     std::map<std::string, std::uint16_t> ports;
     std::unique_ptr<plat::RasterFont> plain;
@@ -161,6 +208,31 @@ TEST_F(LobbyTwoScreens, UsersRoomsTheWaitingFilterAndASelectedRoomShowInTheFrame
     EXPECT_TRUE(Find(*frame, kSeatRows, "bob", 0x000000)) << "the first seat, selected";
     EXPECT_TRUE(FindText(*frame, {660, 249, 800, 267}, "1 / 6 ", *plain, 0x2E2E2E))
         << "the room's players in its panel";
+}
+
+// One room with one seat and no place to watch.
+class LobbyTwoScreensFullRoom : public LobbyTwoScreens {
+protected:
+    std::string Rooms() const override { return "room 1 100 seats=1,observers=0 Single seat\n"; }
+};
+
+TEST_F(LobbyTwoScreensFullRoom, JoiningAFullRoomTellsSoAndGoesBackToTheWaitingRoom) {
+    LogInBoth();
+    b.Click(kQuickJoin);
+    auto frame = a.FrameWhen(Showing(kRoomRows, "1/1"));
+    ASSERT_TRUE(frame && Find(*frame, kRoomRows, "1/1")) << server.Stderr();
+    const std::size_t entries = Received("alice", kEnterWaitingRoomPacket).size();
+
+    const std::optional<plat::Point> row = Find(*frame, kRoomRows, "Single seat");
+    ASSERT_TRUE(row.has_value());
+    a.Click({150, row->y + 4});
+    a.Click(kEnter);
+    EXPECT_EQ(a.driver.WaitFor("box ", kWaitMs), "box The room is full.\\nJoin other room.");
+    EXPECT_EQ(ReceivedWhen("alice", kJoinRoomPacket, 1).size(), 1u);
+    ASSERT_TRUE(a.driver.WaitFor("open 242 modal", kWaitMs));
+    EXPECT_EQ(a.driver.Command("click 242 1", kWaitMs), "ok");
+    EXPECT_EQ(ReceivedWhen("alice", kEnterWaitingRoomPacket, entries + 1).size(), entries + 1)
+        << "the waiting room asked for again once the notice is closed";
 }
 
 }  // namespace
