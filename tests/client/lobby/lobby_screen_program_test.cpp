@@ -10,6 +10,7 @@
 #include "core/display/text_layer.h"
 #include "dev_server_runner.h"
 #include "dialog_driver.h"
+#include "driven_login.h"
 #include "frame_text.h"
 #include "program_runner.h"
 #include "temp_folder.h"
@@ -32,16 +33,7 @@ protected:
     }
     // Starts the client and logs in; true once the lobby's main window is named.
     bool StartInLobby() {
-        client.WriteSettings({{"FirstServerAddress", "127.0.0.1"},
-                              {"FirstServerPort", std::to_string(ports["address-port"])}});
-        setenv("CORVANTILE_TEST_DRIVER", driver.Path().c_str(), 1);
-        const bool started = client.Start();
-        unsetenv("CORVANTILE_TEST_DRIVER");
-        if (!started || !driver.WaitFor("open 129", kWaitMs)) return false;
-        EXPECT_EQ(driver.Command("text 129 1021 alice", kWaitMs), "ok");
-        EXPECT_EQ(driver.Command("text 129 1088 secret", kWaitMs), "ok");
-        EXPECT_EQ(driver.Command("click 129 1041", kWaitMs), "ok");
-        return driver.WaitFor("close 483", kWaitMs).has_value();
+        return StartAndLogIn(client, driver, ports["address-port"], "alice", kWaitMs);
     }
     // Dumps frames until one satisfies the check, within the time limit.
     template <typename Check>

@@ -18,6 +18,7 @@
 #include "core/display/text_layer.h"
 #include "dev_server_runner.h"
 #include "dialog_driver.h"
+#include "driven_login.h"
 #include "frame_text.h"
 #include "program_runner.h"
 #include "temp_folder.h"
@@ -43,16 +44,7 @@ struct ScreenClient {
     bool StartAndLogIn(std::uint16_t addressPort, const std::string& id,
                        const std::filesystem::path& folder) {
         dump = (folder / (id + ".bmp")).string();
-        runner.WriteSettings({{"FirstServerAddress", "127.0.0.1"},
-                              {"FirstServerPort", std::to_string(addressPort)}});
-        setenv("CORVANTILE_TEST_DRIVER", driver.Path().c_str(), 1);
-        const bool started = runner.Start();
-        unsetenv("CORVANTILE_TEST_DRIVER");
-        if (!started || !driver.WaitFor("open 129", kWaitMs)) return false;
-        EXPECT_EQ(driver.Command("text 129 1021 " + id, kWaitMs), "ok");
-        EXPECT_EQ(driver.Command("text 129 1088 secret", kWaitMs), "ok");
-        EXPECT_EQ(driver.Command("click 129 1041", kWaitMs), "ok");
-        return driver.WaitFor("close 483", kWaitMs).has_value();
+        return ::StartAndLogIn(runner, driver, addressPort, id, kWaitMs);
     }
     std::optional<plat::DecodedImage> Frame() {
         if (driver.Command("screen dump " + dump, kWaitMs) != "ok") return std::nullopt;
