@@ -70,6 +70,12 @@ public:
     virtual std::int64_t GetHoldemMinMoney() const = 0;
     // The four int64 values of the room, kept for the game-info panel.
     virtual void SetRoomStakes(const std::int64_t stakes[4]) = 0;
+    // Stake i (0 to 3) of the joined room, 0 outside that range.
+    virtual std::int64_t GetRoomStake(int i) const = 0;
+    // The channel the table belongs to, as the room title and the background show it.
+    virtual const char* GetChannelName() const = 0;
+    virtual int GetChannelId() const = 0;
+    virtual int GetRoomNumber() const = 0;
     // The player's table money at entry in a tournament channel; kept and updated.
     virtual std::int64_t GetTableMoneyAtEntry() const = 0;
     virtual void SetTableMoney(std::int64_t money) = 0;
