@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
+#include "platform/pixel_loop.h"
+
 namespace plat {
 
 namespace {
@@ -163,8 +165,9 @@ bool fillRect(Surface& dst, const Rect& rect, std::uint32_t pixel) {
     return true;
 }
 
-bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect,
-              bool useSourceKey) {
+// The keyed copy runs under every frame's tiles and texts.
+PLAT_PIXEL_LOOP bool blitFast(Surface& dst, int x, int y, const Surface& src, const Rect& srcRect,
+                              bool useSourceKey) {
     if (!sameFormat(dst, src) || isEmpty(srcRect) || !containsRect(src.bounds(), srcRect))
         return false;
     const Rect dstRect{x, y, x + srcRect.width(), y + srcRect.height()};

@@ -110,30 +110,25 @@ public:
     void drawLine(Surface& target, int x, int y, std::string_view cp949, std::uint32_t pixel,
                   const Rect& clip) const override {
         const Rect area = intersect(clip, target.bounds());
-        int pen = x;
-        forEachChar(cp949, [&](std::uint16_t code) {
-            const Glyph& g = glyph(code);
-            // Glyphs of the Hangul face stay inside the line's cell.
-            const int first = std::max(0, -g.top), last = std::min(g.height, m_cellHeight - g.top);
-            for (int gy = first; gy < last; ++gy) {
-                const int ty = y + g.top + gy;
-                if (ty < area.top || ty >= area.bottom) continue;
-                const std::uint8_t* m = g.mask.data() + static_cast<std::size_t>(gy) * g.width;
-                const int from = std::max(0, area.left - pen);
-                const int to = std::min(g.width, area.right - pen);
-                if (target.bytesPerPixel() == 4) {
-                    std::uint32_t* row = target.row32(ty);
-                    for (int gx = from; gx < to; ++gx) {
-                        if (m[gx]) row[pen + gx] = pixel;
-                    }
-                } else {
-                    for (int gx = from; gx < to; ++gx) {
-                        if (m[gx]) target.setPixel(pen + gx, ty, pixel);
-                    }
+        const LineRun& run = lineRun(cp949);
+        const int from = std::max(0, area.left - x), to = std::min(run.width, area.right - x);
+        if (from >= to) return;
+        for (int ry = std::max(0, area.top - y); ry < std::min(m_cellHeight, area.bottom - y);
+             ++ry) {
+            const std::uint8_t* m = run.mask.data() + static_cast<std::size_t>(ry) * run.width;
+            if (target.bytesPerPixel() == 4) {
+                std::uint32_t* row = target.row32(y + ry) + x;
+                // Every pixel read and written: the loop runs several pixels at a time.
+                for (int i = from; i < to; ++i) {
+                    const std::uint32_t old = row[i];
+                    row[i] = m[i] ? pixel : old;
+                }
+            } else {
+                for (int i = from; i < to; ++i) {
+                    if (m[i]) target.setPixel(x + i, y + ry, pixel);
                 }
             }
-            pen += g.advance;
-        });
+        }
     }
 
 private:
@@ -147,6 +142,43 @@ private:
                 fn(lead);
             }
         }
+    }
+
+    // A line's ink as one cell-high mask: the texts of a frame are mostly the lines of the
+    // frame before, and one mask is drawn far faster than its glyphs one by one.
+    struct LineRun {
+        int width = 0;
+        std::vector<std::uint8_t> mask;
+    };
+    static constexpr std::size_t kMaxLineRuns = 512;
+
+    const LineRun& lineRun(std::string_view cp949) const {
+        const std::string key(cp949);
+        if (auto it = m_lineRuns.find(key); it != m_lineRuns.end()) return it->second;
+        // Bounded: a full cache starts over rather than growing with every text ever shown.
+        if (m_lineRuns.size() >= kMaxLineRuns) m_lineRuns.clear();
+        LineRun run;
+        int pen = 0;
+        forEachChar(cp949, [&](std::uint16_t code) {
+            const Glyph& g = glyph(code);
+            run.width = std::max(run.width, pen + g.width);
+            pen += g.advance;
+        });
+        run.mask.assign(static_cast<std::size_t>(run.width) * m_cellHeight, 0);
+        pen = 0;
+        forEachChar(cp949, [&](std::uint16_t code) {
+            const Glyph& g = glyph(code);
+            // Glyphs of the Hangul face stay inside the line's cell.
+            const int first = std::max(0, -g.top), last = std::min(g.height, m_cellHeight - g.top);
+            for (int gy = first; gy < last; ++gy) {
+                const std::uint8_t* m = g.mask.data() + static_cast<std::size_t>(gy) * g.width;
+                std::uint8_t* out =
+                    run.mask.data() + static_cast<std::size_t>(g.top + gy) * run.width + pen;
+                for (int gx = 0; gx < g.width; ++gx) out[gx] |= m[gx];
+            }
+            pen += g.advance;
+        });
+        return m_lineRuns.emplace(key, std::move(run)).first->second;
     }
 
     const Glyph& glyph(std::uint16_t code) const {
@@ -194,6 +226,7 @@ private:
     TTF_Font* m_hangul;
     int m_cellHeight;
     mutable std::unordered_map<std::uint16_t, Glyph> m_glyphs;
+    mutable std::unordered_map<std::string, LineRun> m_lineRuns;
 };
 
 }  // namespace

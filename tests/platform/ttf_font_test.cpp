@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
 #include "platform/encoding.h"
 
 namespace {
@@ -47,6 +49,48 @@ TEST(TtfFont, BoldIsWiderAndClipIsKept) {
     for (int y = 0; y < 20; ++y) {
         for (int x = 20; x < 100; ++x) ASSERT_EQ(s.pixel(x, y), 0u);
     }
+}
+
+// A line drawn again (from what the font keeps of it), partly clipped or after the font has let
+// go of what it kept, is the same ink, in the same place, with nothing around it.
+TEST(TtfFont, ALineDrawnAgainIsTheSameInkWhateverTheFontKept) {
+    const auto font = plat::openTtfFont(plat::TtfFace::Sans, 14, false);
+    ASSERT_NE(font, nullptr);
+    const std::string text = plat::utf8ToCp949("Pot 1,234 한글");
+    const auto draw = [&](int x, int y, const plat::Rect& clip) {
+        plat::Surface s;
+        EXPECT_TRUE(s.create(220, 40));
+        font->drawLine(s, x, y, text, 0xFFFFFF, clip);
+        return s;
+    };
+    const plat::Surface first = draw(10, 5, {0, 0, 220, 40});
+    const plat::Surface again = draw(10, 5, {0, 0, 220, 40});
+    const plat::Surface moved = draw(13, 9, {0, 0, 220, 40});
+    const plat::Rect clip{30, 8, 80, 14};
+    const plat::Surface clipped = draw(10, 5, clip);
+    // More distinct lines than the font keeps.
+    plat::Surface scratch;
+    ASSERT_TRUE(scratch.create(220, 40));
+    for (int i = 0; i < 2000; ++i) {
+        font->drawLine(scratch, 0, 0, std::to_string(i), 0xFFFFFF, scratch.bounds());
+    }
+    const plat::Surface afterMany = draw(10, 5, {0, 0, 220, 40});
+    int ink = 0;
+    for (int y = 0; y < 40; ++y) {
+        for (int x = 0; x < 220; ++x) {
+            const std::uint32_t p = first.pixel(x, y);
+            ink += p != 0;
+            ASSERT_EQ(again.pixel(x, y), p) << x << "," << y;
+            ASSERT_EQ(afterMany.pixel(x, y), p) << x << "," << y;
+            const bool inClip =
+                x >= clip.left && x < clip.right && y >= clip.top && y < clip.bottom;
+            ASSERT_EQ(clipped.pixel(x, y), inClip ? p : 0u) << x << "," << y;
+            if (x >= 3 && y >= 4) {
+                ASSERT_EQ(moved.pixel(x, y), first.pixel(x - 3, y - 4));
+            }
+        }
+    }
+    EXPECT_GT(ink, 50);
 }
 
 }  // namespace

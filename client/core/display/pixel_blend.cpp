@@ -2,6 +2,8 @@
 
 #include <cstring>
 
+#include "platform/pixel_loop.h"
+
 bool ReadPixelFormat(int bitCount, bool rgb, std::uint32_t redMask, std::uint32_t greenMask,
                      std::uint32_t blueMask, DDPixelFormat& format) {
     format = DDPixelFormat{};
@@ -185,6 +187,7 @@ constexpr std::uint32_t halfMask() {
 
 }  // namespace
 
+PLAT_PIXEL_LOOP
 void BlendHalf(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, int left, int top,
                int right, int bottom, std::uint32_t key, int bitsPerPixel) {
     byDepth(bitsPerPixel, [&]<int Bpp>() {
@@ -195,6 +198,7 @@ void BlendHalf(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, int
     });
 }
 
+PLAT_PIXEL_LOOP
 void BlendAlpha(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, int left, int top,
                 int right, int bottom, int alpha, std::uint32_t key, int bitsPerPixel) {
     int a = static_cast<std::uint16_t>(alpha);
@@ -206,6 +210,7 @@ void BlendAlpha(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, in
     });
 }
 
+PLAT_PIXEL_LOOP
 void BlendAlphaMap(const PixelBuffer& src, const PixelBuffer& dst, int x, int y, int left, int top,
                    int right, int bottom, const std::uint8_t* alphaPlane, std::uint32_t key,
                    int bitsPerPixel) {
