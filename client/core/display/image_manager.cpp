@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "core/display/image_file.h"
 #include "core/app/screen_size.h"
+#include "core/display/image_file.h"
 #include "platform/trace.h"
 
 CImageManager* gImageManager = nullptr;
@@ -171,9 +171,20 @@ void CImageManager::ReleaseTextureBank(int bank) {
     for (int k = 0; k < 16; ++k) ReleaseTexture(bank + PLAIN_BANKS * k, false);
 }
 
+void CImageManager::NoteUndefinedTile(int id, bool extended) {
+    // Once per tile: a screen that draws it every frame would flood the trace.
+    if (m_UndefinedTiles.insert(extended ? -1 - id : id).second) {
+        plat::trace("images: %stile %d is not defined", extended ? "alpha " : "", id);
+    }
+}
+
 plat::HRESULT CImageManager::DrawTile(int id, int x, int y, std::uint32_t color, float scaleX,
                                       float scaleY) {
-    if (id < 0 || id >= static_cast<int>(m_TileRects.size())) return plat::S_OK;
+    if (id < 0) return plat::S_OK;
+    if (id >= static_cast<int>(m_TileRects.size()) || m_TileTextures[id] < 0) {
+        NoteUndefinedTile(id, false);
+        return plat::S_OK;
+    }
     return DrawPieces(id, m_TileRects[id], m_TileTextures[id], x, y, color, scaleX, scaleY);
 }
 
@@ -233,12 +244,12 @@ plat::HRESULT CImageManager::DrawPieces(int id, const plat::Rect& bankRect, int 
 
 plat::HRESULT CImageManager::DrawTileEx(int id, int x, int y, std::uint32_t /*color*/, float scaleX,
                                         float scaleY) {
-    if (m_bMinimized || m_pDisplay == nullptr || id < 0 ||
-        id >= static_cast<int>(m_ExTileRects.size())) {
+    if (m_bMinimized || m_pDisplay == nullptr || id < 0) return plat::S_OK;
+    const int bank = id < static_cast<int>(m_ExTileRects.size()) ? m_ExTileTextures[id] : -1;
+    if (bank < 0 || bank >= static_cast<int>(m_ExTextures.size())) {
+        NoteUndefinedTile(id, true);
         return plat::S_OK;
     }
-    const int bank = m_ExTileTextures[id];
-    if (bank < 0 || bank >= static_cast<int>(m_ExTextures.size())) return plat::S_OK;
     Extent extent(x, y);
     forEachPiece(m_ExTileRects[id], bank, EX_BANKS, [&](const Piece& p) {
         if (p.texture >= static_cast<int>(m_ExTextures.size())) return;

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <set>
 #include <vector>
 
 #include "core/display/ddraw_screen.h"
@@ -55,6 +56,9 @@ private:
     plat::HRESULT DrawPieces(int id, const plat::Rect& bankRect, int bank, int x, int y,
                              std::uint32_t color, float scaleX, float scaleY);
 
+    // A drawn tile that no interface file defined is traced, once.
+    void NoteUndefinedTile(int id, bool extended);
+
     CDDrawScreen* m_pDisplay = nullptr;
     std::vector<CDDrawSurface> m_Textures;
     std::vector<plat::Rect> m_TileRects;
@@ -63,6 +67,7 @@ private:
     std::vector<plat::Rect> m_ExTileRects;
     std::vector<short> m_ExTileTextures;
     bool m_bMinimized = false;
+    std::set<int> m_UndefinedTiles;
 };
 
 extern CImageManager* gImageManager;

@@ -121,6 +121,7 @@ HRESULT CSoundSystem::PlayEffect(int id, std::uint32_t priority, std::uint32_t f
         }
     }
     if (slot == nullptr) {
+        if (m_UnloadedEffects.insert(id).second) plat::trace("sound: effect %d is not loaded", id);
         return DS_OK;
     }
     return slot->Play(priority, flags, m_nVolume, frequency, pan);
@@ -152,6 +153,9 @@ bool CSoundSystem::PlayVoice(int situation, std::uint32_t priority, std::uint32_
     }
     const std::string path = VoicePath(situation, static_cast<std::uint32_t>(GetFrameTime()));
     if (path.empty()) {
+        if (m_UnnamedVoices.insert(situation).second) {
+            plat::trace("sound: voice situation %d has no voice", situation);
+        }
         return true;
     }
     // The last voice watches the clip released here.

@@ -2,13 +2,14 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "core/sound/sound_clip.h"
 #include "core/sound/sound_device.h"
-#include "sound_names/sound_effects.h"
 #include "core/sound/voice_table.h"
 #include "platform/paths.h"
+#include "sound_names/sound_effects.h"
 
 // Everything the client sounds: the numbered effects, the dealer voices of the voice table,
 // voices joined from two or three situations, and the two pieces of looping music.
@@ -80,6 +81,9 @@ private:
     std::unique_ptr<CSoundClip> m_pGameRoomBGM;
     std::unique_ptr<CSoundClip> m_pJoinedVoice;
     std::uint8_t m_bInit = 0;
+    // Effects and voice situations asked for but missing from the sound tree, traced once.
+    std::set<int> m_UnloadedEffects;
+    std::set<int> m_UnnamedVoices;
 };
 
 extern CSoundSystem* gSoundSystem;

@@ -181,6 +181,23 @@ TEST_F(ImageManagerTest, OutOfRangeIdsBanksAndIndexesAreRefused) {
     EXPECT_FALSE(images.GetTileSize(7, w, h));
 }
 
+// A screen that draws a tile no interface file defined says so once, not every frame.
+TEST_F(ImageManagerTest, AnUndefinedTileIsTracedOnceAndNoneIsTracedForMinusOne) {
+    testing::internal::CaptureStderr();
+    for (int frame = 0; frame < 3; ++frame) {
+        images.DrawTile(7, 0, 0, kRed);
+        images.DrawTile(2500, 0, 0, kRed);
+        images.DrawTileEx(7, 0, 0, kRed);
+        images.DrawTile(-1, 0, 0, kRed);
+        images.DrawTile(5, 0, 0, kRed);
+    }
+    const std::string err = testing::internal::GetCapturedStderr();
+    EXPECT_EQ(err,
+              "[corvantile] images: tile 7 is not defined\n"
+              "[corvantile] images: tile 2500 is not defined\n"
+              "[corvantile] images: alpha tile 7 is not defined\n");
+}
+
 TEST_F(ImageManagerTest, MinimisedDrawsAndRegistersNothing) {
     images.SetMinimized(true);
     images.DrawTile(5, 0, 0, kRed);
