@@ -1,8 +1,5 @@
 #include "table/panels/hdm_winner_popup.h"
 
-#include <algorithm>
-#include <utility>
-
 #include "core/display/image_manager.h"
 #include "core/display/text_layer.h"
 #include "platform/draw_text.h"
@@ -11,7 +8,6 @@
 namespace {
 
 constexpr int kPictureTile = 306;
-constexpr std::size_t kIdField = GameUserInfoLayout::kIdField;
 constexpr int kTextX = 24;
 constexpr int kOneWinnerY = 78;
 constexpr int kSeveralWinnersY = 69;
@@ -29,12 +25,12 @@ CHDMWinnerPopUp::CHDMWinnerPopUp(CPanelHost* host, CUIWindow* parent, int id, in
 
 CHDMWinnerPopUp::~CHDMWinnerPopUp() = default;
 
-void CHDMWinnerPopUp::SetWinner(const std::string_view* ids, const bool* holdemWinner) {
+void CHDMWinnerPopUp::SetWinner(const SeatRecord* users, const bool* holdemWinner) {
     m_nWinners = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
-        // An ID keeps what its 33-byte record field holds.
-        const std::size_t size = std::min(ids[seat].size(), kIdField);
-        m_Ids[seat] = std::string(WholeFieldText(ids[seat].data(), size, kIdField - 1));
+        const char* field = reinterpret_cast<const char*>(users[seat] + GameUserInfoLayout::kId);
+        m_Ids[seat] = std::string(
+            WholeFieldText(field, GameUserInfoLayout::kIdField, GameUserInfoLayout::kIdField - 1));
         if (holdemWinner[seat]) m_Winners[m_nWinners++] = seat;
     }
 }
@@ -44,10 +40,9 @@ void CHDMWinnerPopUp::Show(int durationMs) {
     SetVisible(true);
 }
 
-void CHDMWinnerPopUp::ShowWinners(const std::string_view* ids, const bool* holdemWinner,
-                                  int durationMs, std::function<void()> onClose) {
-    SetWinner(ids, holdemWinner);
-    m_OnClose = std::move(onClose);
+void CHDMWinnerPopUp::ShowWinners(const SeatRecord* users, const bool* holdemWinner,
+                                  int durationMs) {
+    SetWinner(users, holdemWinner);
     Show(durationMs);
 }
 
@@ -77,7 +72,7 @@ void CHDMWinnerPopUp::DrawNames() const {
 void CHDMWinnerPopUp::CheckTimeout() {
     if (!m_Timeout.IsOver(Host().FrameTime())) return;
     m_Timeout.Clear();
-    // Hidden and the call back taken first: the rule may show the panel again from inside it.
+    // Hidden first: the rule may show the panel again from inside the call.
     Hide();
-    if (auto onClose = std::exchange(m_OnClose, nullptr)) onClose();
+    Host().CheckExitThenDone();
 }

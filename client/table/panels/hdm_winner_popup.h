@@ -1,31 +1,26 @@
 #pragma once
 #include <array>
-#include <functional>
 #include <string>
-#include <string_view>
 
 #include "core/net/table_records.h"
 #include "table/panels/table_panel.h"
 
 // The notice that names the winners of a hand (16033), shown for a few seconds; when it
-// closes on its own it runs the shower's call back (`CheckExitThenDone`, which ends the
-// waiting result action).
+// closes it calls `CheckExitThenDone`, which ends the waiting result action.
 class CHDMWinnerPopUp : public CTablePanel {
 public:
     static constexpr int kSeats = table_wire::kSeats;
+    using SeatRecord = unsigned char[GameUserInfoLayout::kSize];
 
     CHDMWinnerPopUp(CPanelHost* host, CUIWindow* parent, int id, int x, int y, int width,
                     int height, int childLimit);
     ~CHDMWinnerPopUp() override;
 
-    // The six seats' user IDs and their holdem-winner flags.
-    void SetWinner(const std::string_view* ids, const bool* holdemWinner);
+    // The six seats' user records and their holdem-winner flags.
+    void SetWinner(const SeatRecord* users, const bool* holdemWinner);
     void Show(int durationMs);
-    // SetWinner and Show in one call, the result action's road: `onClose` runs once when the
-    // panel's time is over.
-    void ShowWinners(const std::string_view* ids, const bool* holdemWinner, int durationMs,
-                     std::function<void()> onClose);
-    // Hidden at once; nothing is called back.
+    // SetWinner and Show in one call: the result action's road.
+    void ShowWinners(const SeatRecord* users, const bool* holdemWinner, int durationMs);
     void Hide() { SetVisible(false); }
 
     int OnDraw(int a, int b) override;
@@ -42,5 +37,4 @@ private:
     int m_nWinners = 0;
     std::array<int, kSeats> m_Winners{};
     PanelTimeout m_Timeout;
-    std::function<void()> m_OnClose;
 };

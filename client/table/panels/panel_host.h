@@ -18,6 +18,8 @@ public:
     virtual void SendMacroChat(const char* phrase) = 0;
     // `CDeskTop::SaveReplay`: saves the hand just played and hides the prompt.
     virtual void SaveReplay() = 0;
+    // `CGameRuleHDM::CheckExitThenDone`: the winners panel has closed.
+    virtual void CheckExitThenDone() = 0;
     // The sound choices take effect: the voices by the "SoundBackground" value
     // (`CSoundSystem::ApplySoundBackground`), the effects switch, the lobby's music wish.
     virtual void ApplySoundBackground(std::uint32_t value) = 0;

@@ -8,7 +8,6 @@
 // inside a double-byte character: a lead byte whose second byte was cut off is dropped.
 inline std::string_view WholeFieldText(const char* field, std::size_t fieldSize,
                                        std::size_t maxBytes) {
-    if (fieldSize == 0) return {};
     const std::string_view text(field, strnlen(field, fieldSize));
     std::size_t end = 0;
     while (end < text.size()) {

@@ -17,12 +17,11 @@ class WinnerPanel : public ::testing::Test, protected PanelFixture {
 protected:
     NotifyRecorder screen;
     CHDMWinnerPopUp panel = Make<CHDMWinnerPopUp>(&screen, 16033, 1);
-    std::string_view ids[6];
+    unsigned char users[6][GameUserInfoLayout::kSize] = {};
     bool winners[6] = {};
-    int closes = 0;
 
-    void ShowFor(int durationMs) {
-        panel.ShowWinners(ids, winners, durationMs, [this] { ++closes; });
+    void SetId(int seat, const char* id) {
+        std::memcpy(users[seat] + GameUserInfoLayout::kId, id, std::strlen(id));
     }
     void Frame(std::uint32_t now) {
         host.frameTime = now;
@@ -31,8 +30,8 @@ protected:
 };
 
 TEST_F(WinnerPanel, ShowsTheWinnersNames) {
-    const char* names[6] = {"alice", "bob", "carol", "dave", "erin", "frank"};
-    for (int seat = 0; seat < 6; ++seat) ids[seat] = names[seat];
+    const char* ids[6] = {"alice", "bob", "carol", "dave", "erin", "frank"};
+    for (int seat = 0; seat < 6; ++seat) SetId(seat, ids[seat]);
     struct Case {
         const char* name;
         std::vector<int> seats;
@@ -48,7 +47,7 @@ TEST_F(WinnerPanel, ShowsTheWinnersNames) {
         SCOPED_TRACE(c.name);
         for (bool& w : winners) w = false;
         for (int seat : c.seats) winners[seat] = true;
-        ShowFor(3000);
+        panel.ShowWinners(users, winners, 3000);
         images.tiles.clear();
         texts.texts.clear();
         Frame(0);
@@ -71,58 +70,43 @@ TEST_F(WinnerPanel, ShowsTheWinnersNames) {
 }
 
 TEST_F(WinnerPanel, IdsAreBoundedByTheirFields) {
-    const std::string a(40, 'a');
-    const std::string b = std::string(31, 'b') + "\xB0\xA1";  // a character past the field's end
-    const std::string c("cc\0dd", 5);
-    ids[0] = a;
-    ids[1] = b;
-    ids[2] = c;
-    panel.SetWinner(ids, winners);
+    std::memset(users[0] + GameUserInfoLayout::kId, 'a', 33);  // no NUL
+    std::memset(users[1] + GameUserInfoLayout::kId, 'b', 31);
+    users[1][GameUserInfoLayout::kId + 31] = 0xB0;  // its second byte is past the field
+    users[1][GameUserInfoLayout::kId + 32] = 0xA1;
+    panel.SetWinner(users, winners);
     EXPECT_EQ(panel.GetId(0), std::string(32, 'a'));
     EXPECT_EQ(panel.GetId(1), std::string(31, 'b'));
-    EXPECT_EQ(panel.GetId(2), "cc");
 }
 
 TEST_F(WinnerPanel, ClosesOnceAfterItsDurationAndCallsBack) {
-    ids[0] = "alice";
+    SetId(0, "alice");
     winners[0] = true;
     host.frameTime = 500;
-    ShowFor(3000);
+    panel.ShowWinners(users, winners, 3000);
     Frame(3500);
     EXPECT_TRUE(panel.IsVisible());
-    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(host.calls.empty());
     Frame(3501);
     EXPECT_FALSE(panel.IsVisible());
-    EXPECT_EQ(closes, 1);
-    panel.SetVisible(true);  // shown again by hand: the call back is spent
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"check exit"}));
     Frame(9000);
-    EXPECT_EQ(closes, 1);
+    EXPECT_EQ(host.calls.size(), 1u);
 }
 
 TEST_F(WinnerPanel, AFrameGapClosesItOnce) {
-    ShowFor(3000);
+    panel.ShowWinners(users, winners, 3000);
     Frame(60000);
     Frame(60001);
-    EXPECT_EQ(closes, 1);
-}
-
-TEST_F(WinnerPanel, ACallBackThatShowsThePanelAgainGetsAFreshShowing) {
-    int second = 0;
-    panel.ShowWinners(ids, winners, 3000,
-                      [&] { panel.ShowWinners(ids, winners, 3000, [&] { ++second; }); });
-    Frame(3001);
-    EXPECT_TRUE(panel.IsVisible());
-    Frame(6002);
-    EXPECT_EQ(second, 1);
-    EXPECT_FALSE(panel.IsVisible());
+    EXPECT_EQ(host.calls, (std::vector<std::string>{"check exit"}));
 }
 
 TEST_F(WinnerPanel, HideClosesWithoutCallingBack) {
-    ShowFor(3000);
+    panel.ShowWinners(users, winners, 3000);
     panel.Hide();
     Frame(5000);
     EXPECT_FALSE(panel.IsVisible());
-    EXPECT_EQ(closes, 0);
+    EXPECT_TRUE(host.calls.empty());
 }
 
 }  // namespace

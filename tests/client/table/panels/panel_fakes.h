@@ -26,6 +26,7 @@ public:
     void FocusMainWindow() override { Note("focus main"); }
     void SendMacroChat(const char* phrase) override { Note(std::string("chat ") + phrase); }
     void SaveReplay() override { Note("save replay"); }
+    void CheckExitThenDone() override { Note("check exit"); }
     void ApplySoundBackground(std::uint32_t value) override {
         Note("voices " + std::to_string(value));
     }
