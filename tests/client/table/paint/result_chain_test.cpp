@@ -83,8 +83,9 @@ struct RollerCase {
     std::vector<int> separators;
 };
 
-// The roller's amount is kept within 0 to 99,999,999: nothing for 0 or less, eight nines from
-// 10^8 on; a separator only before a shown digit, also while the digits roll.
+// The roller's amount is kept within 0 to 99,999,999: nothing for 0 (the result without a
+// winner) or less, eight nines from 10^8 on; a separator only before a shown digit, also
+// while the digits roll.
 TEST_F(ResultChain, RollerShowsTheAmountWithinEightDigits) {
     const RollerCase cases[] = {
         {0, {-1, -1, -1, -1, -1, -1, -1, -1}, {}},
@@ -97,6 +98,8 @@ TEST_F(ResultChain, RollerShowsTheAmountWithinEightDigits) {
         SCOPED_TRACE(c.amount);
         anims.ClearResultEffects();
         sound.effects.clear();
+        rule.ClearActions();
+        HoldBatch();
         anims.SetRollerDigits(c.amount, kXs);
         anims.StartResultChain();
         const auto frames = Run(6000);
@@ -118,6 +121,8 @@ TEST_F(ResultChain, RollerShowsTheAmountWithinEightDigits) {
         for (const auto& [t, tiles] : frames)
             for (const auto& tile : tiles) rolledSeparator = rolledSeparator || tile.id == 991;
         EXPECT_EQ(rolledSeparator, !c.separators.empty());
+        // With nothing to show (no winner gives 0) the chain still ends its action.
+        EXPECT_EQ(Ends(), 1);
     }
 }
 
