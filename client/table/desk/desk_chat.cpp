@@ -16,7 +16,8 @@
 
 namespace {
 
-// Lines are built in a 256-byte buffer.
+// Lines are built in a 256-byte buffer. Texts are looked at one byte further, so that a
+// character across the bound is seen whole and left out.
 constexpr std::size_t kLineMax = 255;
 constexpr int kChatWrapWidth = 326;
 constexpr int kSystemWrapWidth = 345;
@@ -134,13 +135,13 @@ void CDeskChat::RefuseWhisper(const char* sender) {
 
 void CDeskChat::AddSystemLine(const char* text, std::uint32_t color) {
     if (text == nullptr || text[0] == '\0') return;
-    AddRows(std::string_view(text, strnlen(text, kLineMax)), kSystemWrapWidth, color, 0);
+    AddRows(std::string_view(text, strnlen(text, kLineMax + 1)), kSystemWrapWidth, color, 0);
 }
 
 void CDeskChat::AddNoticeMessage(const char* text, std::uint32_t color, int type) {
     std::string line = NoticePrefix(type);
     if (text != nullptr)
-        AppendCp949Bounded(line, std::string_view(text, strnlen(text, kLineMax)), kLineMax);
+        AppendCp949Bounded(line, std::string_view(text, strnlen(text, kLineMax + 1)), kLineMax);
     AddSystemLine(line.c_str(), color);
     if (type == kNoticeNotify || type == kNoticeTournament)
         m_Links.sound->PlayEffect(kNoticeEffect);

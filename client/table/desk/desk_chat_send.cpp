@@ -91,7 +91,8 @@ void CDeskChat::OnChatEditKey(int virtualKey) {
         char text[kEditTextSize];
         m_ChatEdit.Edit().Control().getText(text, sizeof text);
         if (text[0] != '\0') SendChat(text);
-        m_bChatHint = true;
+        // The Enter that opened the edit reaches it too: the hint stays off while it is open.
+        m_bChatHint = !m_ChatEdit.IsVisible();
     } else if (virtualKey == plat::VK_ESCAPE && m_Links.lobby->IsTournamentChannel()) {
         m_ChatEdit.SetText("");
         m_ChatEdit.Show(false);
