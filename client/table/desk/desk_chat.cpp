@@ -26,10 +26,10 @@ constexpr std::size_t kSenderMax = ChatNotice::kSenderField - 1;
 constexpr int kNoticeEffect = 19;
 
 // Kinds of a chat record.
-constexpr unsigned char kKindChat = 0x00;
+constexpr unsigned char kKindChat = kChatPublic;
 constexpr unsigned char kKindChatToo = 0x0A;
-constexpr unsigned char kKindObserver = 0x0B;
-constexpr unsigned char kKindWhisper = 0x01;
+constexpr unsigned char kKindObserver = kChatObserver;
+constexpr unsigned char kKindWhisper = kChatWhisper;
 constexpr unsigned char kKindSystem = 0x02;
 constexpr unsigned char kKindNoticeBit = 0x80;
 
