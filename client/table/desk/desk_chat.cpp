@@ -90,27 +90,28 @@ void CDeskChat::AddChatMessage(const char* body, int bodyLength, bool /*memo*/, 
     }
     std::uint32_t color = own ? kOwnChatColor : kChatColor;
     std::string line;
+    const auto head = [&line, sender](std::string_view before, std::string_view after) {
+        AppendCp949Bounded(line, before, kLineMax);
+        AppendCp949Bounded(line, sender, kLineMax);
+        AppendCp949Bounded(line, after, kLineMax);
+    };
     switch (kind) {
         case kKindChat:
         case kKindChatToo:
             if (IsGeneralChatBlocked()) return;
-            AppendCp949Bounded(line, sender, kLineMax);
-            AppendCp949Bounded(line, " : ", kLineMax);
+            head({}, " : ");
             break;
         case kKindObserver:
             if (IsObserverChatBlocked()) return;
             color = kObserverChatColor;
-            AppendCp949Bounded(line, sender, kLineMax);
-            AppendCp949Bounded(line, " : ", kLineMax);
+            head({}, " : ");
             break;
         case kKindWhisper:
             if (!m_Links.lobby->IsWhisperReceptionOn()) {
                 RefuseWhisper(std::string(sender).c_str());
                 return;
             }
-            AppendCp949Bounded(line, "[Whisper:", kLineMax);
-            AppendCp949Bounded(line, sender, kLineMax);
-            AppendCp949Bounded(line, "] ", kLineMax);
+            head("[Whisper:", "] ");
             break;
         case kKindSystem:
             AddSystemLine(text.c_str(), kSystemLineColor);
