@@ -232,6 +232,33 @@ TEST_F(BetButtons, AButtonThatIsOffSendsNothing) {
     }
 }
 
+TEST_F(BetButtons, OutsideThePlayersTurnNoHandlerSends) {
+    const Handler handlers[] = {&CGameRuleHDM::OnBtnCall,   &CGameRuleHDM::OnBtnCheck,
+                                &CGameRuleHDM::OnBtnAllIn,  &CGameRuleHDM::OnBtnRaise1,
+                                &CGameRuleHDM::OnBtnRaise2, &CGameRuleHDM::OnBtnRaise3,
+                                &CGameRuleHDM::OnBtnRaise4, &CGameRuleHDM::OnBtnRaise5,
+                                &CGameRuleHDM::OnBtnRaise6, &CGameRuleHDM::OnBtnDie};
+    for (int set : {kTwelveButtonSet, kSevenButtonSet}) {
+        SCOPED_TRACE(set);
+        SetUp();
+        rule.m_nBetButtonSet = set;
+        rule.CalcRaiseMoney(300, 0, 0);
+        rule.m_SevenSet[0] = 400;
+        rule.m_GameStatusHDM.play[3].streetCounter = 2;
+        rule.m_CurBetIndex = 1;
+        rule.OnBetTurn();
+        EXPECT_TRUE(screen.enabled.empty());
+        for (Handler handler : handlers) EXPECT_FALSE((rule.*handler)(false));
+        EXPECT_TRUE(BetsSent().empty());
+        // The turn comes: the same presses go out.
+        rule.m_CurBetIndex = 3;
+        rule.OnBetTurn();
+        EXPECT_TRUE((rule.*(set == kTwelveButtonSet ? &CGameRuleHDM::OnBtnRaise1
+                                                    : &CGameRuleHDM::OnBtnRaise4))(false));
+        EXPECT_EQ(service.BetCodesSent(), std::vector<int>({2008}));
+    }
+}
+
 TEST_F(BetButtons, TheFoldWaitsForThePlayersTurn) {
     Offer(kTwelveDie);
     rule.m_CurBetIndex = 1;
