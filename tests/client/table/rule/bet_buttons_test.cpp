@@ -443,14 +443,15 @@ TEST_F(BoardArrival, WhatCannotBeABoardCardIsRefusedAndItsSpriteStillLeaves) {
     EXPECT_EQ(screen.removedSprites.size(), 6u);
 }
 
-TEST_F(BoardArrival, AFullSpriteRegistryDeletesTheSpriteAtOnceAndKeepsTheCard) {
+TEST_F(BoardArrival, AFullSpriteRegistryKeepsTheCardAndTheSpriteStillLeaves) {
     for (int i = 0; i < CCardSpriteRegistry::kSlots; ++i) {
         ASSERT_TRUE(rule.OnEffectMsgBoardCard(Make(1 + i, 8, i % 5)));
     }
     EXPECT_TRUE(rule.OnEffectMsgBoardCard(Make(40, 8, 4)));
-    EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(screen.removedSprites.size(), 1u);
     EXPECT_EQ(rule.m_GameStatusHDM.board[4], 40);
+    Frame();
+    EXPECT_EQ(deleted, CCardSpriteRegistry::kSlots + 1);
+    EXPECT_EQ(screen.removedSprites.size(), CCardSpriteRegistry::kSlots + 1u);
 }
 
 }  // namespace
