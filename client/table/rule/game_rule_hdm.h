@@ -376,12 +376,6 @@ public:
     FlopFlip m_FlopFlip;
     CardFlip m_CardFlip;
     std::uint32_t m_LastCardOpenTime = 0;  // system clock
-    // The pre-fold blink's fade: on while the option is on; alpha 0 to 255.
-    struct PreFoldBlink {
-        bool on = false;
-        int alpha = 0;
-    };
-    PreFoldBlink m_PreFoldBlink;
 
 private:
     // ---- Bet buttons and board cards ----

@@ -78,7 +78,9 @@ bool CGameRuleHDM::OnBtnRaise6(bool automatic) {
 }
 
 bool CGameRuleHDM::OnBtnDie(bool automatic) {
-    if (!IsPlayingSeat(m_MyIndex)) return false;
+    // An observer draws from seat 0, so that seat's turn looks like the observer's own: it
+    // would fold a player it does not sit for.
+    if (m_bObserver || !IsPlayingSeat(m_MyIndex)) return false;
     Trace("내턴일때만 넘어옴");
     if (!IsMyTurn()) return false;
     // A fold leaves the away-fold count as it is: away mode folds through here too.
@@ -96,12 +98,12 @@ void CGameRuleHDM::OnBtnToggleOption() {
         m_bPreFold = false;
         screen.ShowControl(bet_button::kPreFold, true);
         screen.ShowControl(bet_button::kPreFoldOn, false);
-        m_PreFoldBlink = {false, 255};
+        m_PreFoldBlink.Start(false);
     } else {
         m_bPreFold = true;
         screen.ShowControl(bet_button::kPreFold, false);
         screen.ShowControl(bet_button::kPreFoldOn, true);
-        m_PreFoldBlink = {true, 1};
+        m_PreFoldBlink.Start(true);
     }
 }
 
