@@ -20,12 +20,16 @@ public:
     void DrawHoleCards(int panelAlpha);
 
 private:
+    // Opens whose time is over end before the cards are drawn.
+    void FinishOpens();
+    void EndCardOpen(int seat);
+    int OpenElapsed() const;
     void DrawSeatCards(int seat, int panelAlpha);
     void DrawFoldedCard(int seat, int card, int x, int y, int panelAlpha);
-    // The x the card was drawn at.
-    int DrawOpeningCard(int seat, int k, int card, int x, int y);
-    void EndCardOpen(int seat);
+    // Card k of a seat whose cards open, whose origin is at originX; the x it was drawn at.
+    int DrawOpeningCard(int k, int card, int originX, int x, int y, bool opened);
 
     CGameRuleHDM& m_Rule;
     TableLinks m_Links;
+    int m_nRefusedOpens = 0;
 };
