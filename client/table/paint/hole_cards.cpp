@@ -82,8 +82,8 @@ void CHoleCards::DrawSeatCards(int seat, int panelAlpha) {
     const PlayStatusRecord& play = m_Rule.m_GameStatusHDM.play[seat];
     const bool folded = play.betStatus == table_codes::kSeatFolded;
     // The dealer-choice draw shows each drawing seat's first card only.
-    const bool choosing = m_Rule.m_PokerStatus == POKER_STATUS_DEALER_CHOICE;
-    if (choosing && !m_Rule.m_bChooseDealerActive[seat]) return;
+    const bool choosing =
+        m_Rule.m_PokerStatus == POKER_STATUS_DEALER_CHOICE && m_Rule.m_bChooseDealerActive[seat];
     if (!choosing && !folded && !m_Rule.IsPlayingSeat(seat)) return;
     const int count = choosing ? 1 : 2;
     for (int k = 0; k < count; ++k) {

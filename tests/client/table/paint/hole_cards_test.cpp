@@ -102,6 +102,7 @@ TEST_F(HoleCardsTest, CardsOutsideTheDeckAreNotDrawn) {
 
 TEST_F(HoleCardsTest, DealerChoiceDrawShowsTheFirstCardOfDrawingSeats) {
     rule.m_PokerStatus = POKER_STATUS_DEALER_CHOICE;
+    for (int seat : {0, 2, 4}) Play(seat).betStatus = 101;
     rule.m_bChooseDealerActive[2] = true;
     painter.DrawHoleCardsUnderButtons(128);
     EXPECT_EQ(Count(CHoleCards::kCardBack), 1);
