@@ -29,8 +29,9 @@ CHoleCards::CHoleCards(CGameRuleHDM& rule, const TableLinks& links)
 
 void CHoleCards::StartCardOpen(int seat, int durationMs, int /*mode*/) {
     if (!IsSeatIndex(seat)) {
-        // Ended by the next drawing: an end reported from inside the start would be lost.
-        ++m_nRefusedOpens;
+        // No seat's drawing would ever end it.
+        m_Links.service->Trace("card open of a seat outside the table ended at once");
+        m_Rule.OnActionEnd();
         return;
     }
     m_Rule.m_bCardOpening[seat] = true;
@@ -50,10 +51,6 @@ int CHoleCards::OpenElapsed() const {
 }
 
 void CHoleCards::FinishOpens() {
-    for (; m_nRefusedOpens > 0; --m_nRefusedOpens) {
-        m_Links.service->Trace("card open of a seat outside the table ended");
-        m_Rule.OnActionEnd();
-    }
     if (!IsCardOpenRunning() || OpenElapsed() <= m_Rule.m_CardOpenDuration) return;
     for (int seat = 0; seat < 6; ++seat)
         if (m_Rule.m_bCardOpening[seat]) EndCardOpen(seat);

@@ -14,6 +14,7 @@ public:
 
     CHoleCards(CGameRuleHDM& rule, const TableLinks& links);
 
+    // A seat outside the table ends its action at once.
     void StartCardOpen(int seat, int durationMs, int mode);
     bool IsCardOpenRunning() const;
     // `panelAlpha`: 128 to 255, high while the pointer is over the player's cards.
@@ -31,5 +32,4 @@ private:
 
     CGameRuleHDM& m_Rule;
     TableLinks m_Links;
-    int m_nRefusedOpens = 0;
 };

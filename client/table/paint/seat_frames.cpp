@@ -3,7 +3,6 @@
 #include "core/display/image_manager.h"
 #include "table/paint/seat_points.h"
 #include "table/paint/seat_text.h"
-#include "table/rule/seat_map.h"
 #include "table/screen/sprite_number.h"
 #include "table/screen/tile_draw.h"
 

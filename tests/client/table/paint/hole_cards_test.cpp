@@ -177,16 +177,18 @@ TEST_F(HoleCardsTest, FaceFadesInOverTheSecondHalf) {
 }
 
 TEST_F(HoleCardsTest, OpenOfASeatOutsideTheTableStillEndsOnce) {
-    int ends = 0;
     table.handler.EndAfter(ACTION_CODE_OPEN_CARD, RecordingActionHandler::kNever);
-    table.handler.OnStart(ACTION_CODE_OPEN_CARD, [this, &ends](const CActionInfo& row) {
-        ++ends;
+    table.handler.OnStart(ACTION_CODE_OPEN_CARD, [this](const CActionInfo& row) {
         painter.StartCardOpen(row.Arg(1), 300, 1);
     });
     for (int bad : {-1, 6, 8, 100}) rule.AddAction(ACTION_CODE_OPEN_CARD, 0, -1, bad, 300, 1);
     rule.AddActionWait(1);
     for (int i = 0; i < 5; ++i) ViewFrame();
-    EXPECT_EQ(ends, 4);
+    const std::vector<int> codes = table.handler.StartedCodes();
+    EXPECT_EQ(std::count(codes.begin(), codes.end(), ACTION_CODE_OPEN_CARD), 4);
+    EXPECT_EQ(std::count(table.service.traces.begin(), table.service.traces.end(),
+                         "card open of a seat outside the table ended at once"),
+              4);
     EXPECT_EQ(rule.GetActionQueue().GetCount(), 0);
     EXPECT_FALSE(painter.IsCardOpenRunning());
 }
