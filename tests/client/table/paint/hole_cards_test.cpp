@@ -151,7 +151,7 @@ TEST_F(HoleCardsTest, OpeningCardsDrawOverTheButtonsOnly) {
     EXPECT_TRUE(images.tiles.empty());
     painter.DrawHoleCardsOverButtons(128);
     EXPECT_FALSE(images.tiles.empty());
-    painter.ClearSeats();
+    rule.ClearCardOpen();  // the table cleared for the next hand
     EXPECT_FALSE(painter.IsCardOpenRunning());
     ClearDraws();
     painter.DrawHoleCardsOverButtons(128);

@@ -83,17 +83,31 @@ TEST_F(WinPercentTest, NothingBeforeTheFlopWithoutAStampOrWithALeaderOffTheTable
     for (int bad : {-1, 6, 100}) painter.StampPercentFadeIn(bad);
 }
 
-TEST_F(WinPercentTest, HiddenPercentagesFadeInAgain) {
+TEST_F(WinPercentTest, ClearedPercentagesFadeInAgainFromTheirNextStamp) {
     painter.StampPercentFadeIn(0);
     Advance(301);
     painter.DrawWinPercent();
     EXPECT_TRUE(HasText("probability 40%"));
-    rule.m_bShowPercent = false;
-    painter.DrawWinPercent();
-    rule.m_bShowPercent = true;
+    rule.m_WinPercent.ClearWinPercent();
+    rule.m_WinPercent.m_WinPercent[0] = 60;
     ClearDraws();
     painter.DrawWinPercent();
     EXPECT_TRUE(images.tiles.empty());
+    painter.StampPercentFadeIn(0);
+    Advance(150);
+    ClearDraws();
+    painter.DrawWinPercent();
+    EXPECT_EQ(PanelAlphas(), std::vector<std::uint32_t>{89});
+    EXPECT_FALSE(HasText("probability 60%"));
+}
+
+TEST_F(WinPercentTest, NothingWhilePercentagesAreOff) {
+    painter.StampPercentFadeIn(0);
+    Advance(301);
+    rule.m_bShowPercent = false;
+    painter.DrawWinPercent();
+    EXPECT_TRUE(images.tiles.empty());
+    EXPECT_TRUE(texts.texts.empty());
 }
 
 }  // namespace
