@@ -193,4 +193,17 @@ TEST_F(HoleCardsTest, OpenOfASeatOutsideTheTableStillEndsOnce) {
     EXPECT_FALSE(painter.IsCardOpenRunning());
 }
 
+TEST_F(HoleCardsTest, LeavingTheTableDropsARunningOpen) {
+    painter.StartCardOpen(2, 300, 1);
+    rule.m_bCardOpened[4] = true;
+    rule.m_bShowdownDisplay = true;
+    rule.ResetGame(true);
+    EXPECT_FALSE(painter.IsCardOpenRunning());
+    EXPECT_FALSE(rule.m_bCardOpened[4]);
+    EXPECT_FALSE(rule.m_bShowdownDisplay);
+    Advance(1000);
+    painter.DrawHoleCardsOverButtons(128);
+    EXPECT_EQ(OpenEndTraces(), 0);
+}
+
 }  // namespace
