@@ -280,6 +280,8 @@ void CGameRuleHDM::ResetGame(bool clearQueues) {
     for (auto& best : m_Best5)
         for (int& c : best) c = 0;
     m_WinPercent.ClearWinPercent();
+    ClearCardOpen();
+    m_bShowdownDisplay = false;
     ClearResultTimer();
     StopTurnTimer();
     m_PokerStatus = POKER_STATUS_WAITING;
@@ -287,6 +289,7 @@ void CGameRuleHDM::ResetGame(bool clearQueues) {
 
 void CGameRuleHDM::ResetSeatsForWait() {
     ClearResultTimer();
+    ClearCardOpen();
     m_PokerStatus = POKER_STATUS_WAITING;
     for (PlayStatusRecord& play : m_GameStatusHDM.play) {
         play.cardCount = 0;

@@ -199,6 +199,7 @@ void CGameRuleHDM::NewGame() {
     ResetBoardEffects();
     m_nKnownCards = 0;
     ClearHandValues();
+    ClearCardOpen();
     m_WinPercent.ClearWinPercent();
     m_bShowPercent = false;
     m_GameStatusHDM.potTotal = 0;
