@@ -39,6 +39,8 @@ public:
     virtual void ClearResultEffects() = 0;
     // The six seats' pot membership marks of the pot effect.
     virtual void ClearPotMarks() = 0;
+    // The showdown display: the result board and the seats' result texts and money drawn.
+    virtual void SetShowdownDisplay(bool shown) = 0;
 
     // Board: the turn or river flip (step 3 or 4), the flop's delay.
     virtual void StartTimedStep(int step, int durationMs) = 0;
