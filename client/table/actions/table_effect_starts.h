@@ -63,9 +63,8 @@ public:
     // The six bet-chip stacks start empty.
     virtual void ResetChipStacks() = 0;
 
-    // Card sprites: the link they are built with, and the screen's drawable registry (false
-    // when it refuses the sprite).
+    // Card sprites: the link they are built with, and the screen's drawable registry, which
+    // owns an accepted sprite until it arrives (false: refused, the caller keeps it).
     virtual CTablePartsLink& PartsLink() = 0;
     virtual bool AddSprite(CUIWindow* sprite) = 0;
-    virtual void RemoveSprite(CUIWindow* sprite) = 0;
 };
