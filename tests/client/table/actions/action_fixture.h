@@ -183,6 +183,7 @@ protected:
         effects.calls.clear();
         sound.effects.clear();
         sound.voices.clear();
+        sound.stops = 0;
         service.sent.clear();
         service.traces.clear();
         recorder.events.clear();
