@@ -243,6 +243,9 @@ public:
         std::int64_t resultMoney = 0;
         bool winner = false;
         bool holdemWinner = false;
+        // The seat drawing's result: the hand name or "abstention", and folded or not.
+        bool folded = false;
+        char text[128] = {};
     };
     ResultRow m_Result[6];
     int m_Winners[6] = {-1, -1, -1, -1, -1, -1};
@@ -393,6 +396,11 @@ public:
         m_CardOpenDuration = 0;
     }
     const CTurnTimer& GetTurnTimer() const { return m_TurnTimer; }
+
+    // ---- Queued table actions ----
+    // The money by which chip throws are judged big: the table money at entry in a tournament
+    // channel, else the room's limit money.
+    std::int64_t LimitMoney() const;
 
 private:
     // ---- Bet buttons and board cards ----
