@@ -64,7 +64,7 @@ void CGameRuleHDM::OnFrame() {
     }
     SendAlive();
     RepeatRaiseButtons();
-    // The table's layers are drawn here by the screen.
+    m_Links.screen->DrawTable();
     CountWaitFrames();
     if (IsResultTimeOver() &&
         (m_PokerStatus == POKER_STATUS_WAITING || m_PokerStatus == POKER_STATUS_RESULT)) {

@@ -57,6 +57,8 @@ public:
     virtual bool IsControlHeld(int id) const = 0;
     // The save-replay prompt (hidden by the start countdown).
     virtual void HideReplayPrompt() = 0;
+    // The table's layers of this frame, in their fixed order.
+    virtual void DrawTable() = 0;
 };
 
 // The waiting room as the table sees it.
