@@ -287,6 +287,7 @@ void CGameRuleHDM::ResetGame(bool clearQueues) {
 
 void CGameRuleHDM::ResetSeatsForWait() {
     ClearResultTimer();
+    ClearCardOpen();
     m_PokerStatus = POKER_STATUS_WAITING;
     for (PlayStatusRecord& play : m_GameStatusHDM.play) {
         play.cardCount = 0;

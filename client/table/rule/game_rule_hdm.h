@@ -293,6 +293,22 @@ public:
     // The game-room music: armed at a time, started once.
     std::uint32_t m_MusicStart = 0;
     bool m_bMusicArmed = false;
+    // ---- Seats: the hole-card open and the showdown display ----
+    // Row 153's timed open: the seats whose cards are opening and those already shown; one
+    // start (frame time, -1 none) and duration for all of them.
+    bool m_bCardOpening[6] = {};
+    bool m_bCardOpened[6] = {};
+    std::int64_t m_CardOpenStart = -1;
+    int m_CardOpenDuration = 0;
+    // Set by the result action, cleared by the rows that clear the table for the next hand:
+    // the result board and the seats' result money are drawn.
+    bool m_bShowdownDisplay = false;
+    void ClearCardOpen() {
+        for (int s = 0; s < 6; ++s) m_bCardOpening[s] = m_bCardOpened[s] = false;
+        m_CardOpenStart = -1;
+        m_CardOpenDuration = 0;
+    }
+    const CTurnTimer& GetTurnTimer() const { return m_TurnTimer; }
 
 private:
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));

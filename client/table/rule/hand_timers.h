@@ -45,6 +45,7 @@ public:
     // long bar's elapsed time when it decided.
     bool CheckTurnTimer(std::uint32_t now, const CTimedEffect& increase, int* elapsedOfBar);
     int GetDuration() const { return m_nDuration; }
+    std::uint32_t GetStart() const { return m_nStart; }
     int GetSeat() const { return m_nSeat; }
 
 private:

@@ -197,6 +197,7 @@ void CGameRuleHDM::NewGame() {
     for (bool& shown : m_bCardShown) shown = false;
     m_nKnownCards = 0;
     ClearHandValues();
+    ClearCardOpen();
     m_WinPercent.ClearWinPercent();
     m_bShowPercent = false;
     m_GameStatusHDM.potTotal = 0;

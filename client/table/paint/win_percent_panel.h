@@ -1,0 +1,31 @@
+#pragma once
+#include <cstdint>
+
+#include "table/rule/game_rule_hdm.h"
+
+// The chance of winning beside each seat in an all-in showdown: the panel fades in over
+// 300 ms (row 162 stamps its start), then shows the percentage and the hand name.
+class CWinPercentPanel {
+public:
+    static constexpr int kLeaderTile = 914;
+    static constexpr int kOtherTile = 927;
+    static constexpr int kFadeMs = 300;
+    static constexpr int kPanelAlpha = 179;
+
+    CWinPercentPanel(CGameRuleHDM& rule, const TableLinks& links);
+
+    void StampPercentFadeIn(int seat);
+    void DrawWinPercent();
+    // Every seat back to not shown, no fade running.
+    void Clear();
+
+private:
+    void DrawSeatPercent(int seat, int pos, bool leading);
+    void RecomputeHandNames();
+
+    CGameRuleHDM& m_Rule;
+    TableLinks m_Links;
+    bool m_bShown[6] = {};
+    bool m_bFadeStamped[6] = {};
+    std::uint32_t m_FadeStart[6] = {};  // frame time
+};
