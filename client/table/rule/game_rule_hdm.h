@@ -310,6 +310,33 @@ public:
     }
     const CTurnTimer& GetTurnTimer() const { return m_TurnTimer; }
 
+    // ---- Notices and overlays: set by packets and the screen, drawn by the notice layers ----
+    // The match start countdown: frames 0 to 9 shown, at 10 the end is reported; kind 1 is the
+    // dealer choice of a multi-table match.
+    struct MatchStartCount {
+        bool active = false;
+        int m_nFrame = 0;
+        bool soundPlayed = false;
+        int kind = 0;
+        std::uint32_t lastStep = 0;  // system clock
+        void Start(int frame, int startKind, std::uint32_t now) {
+            *this = {};
+            active = true;
+            m_nFrame = frame;
+            kind = startKind;
+            lastStep = now;
+        }
+        void Clear() { *this = {}; }
+    };
+    MatchStartCount m_EffectMatchGameStartCount;
+    bool m_bMatchStatus = false;  // the match-game status notice
+    bool m_bMatchOver = false;
+    bool m_bLeaveConfirm = false;
+    bool m_bChatHint = false;
+    bool m_bObserverListOpen = false;
+    bool m_bObserverToggleHover = false;
+    int m_nObserverListRow = -1;
+
 private:
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A trace line for input that is dropped; it also goes to the diagnostic output.

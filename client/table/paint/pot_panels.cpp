@@ -1,0 +1,56 @@
+#include "table/paint/pot_panels.h"
+
+#include "core/display/image_manager.h"
+#include "table/screen/sprite_number.h"
+#include "table/screen/tile_draw.h"
+
+namespace {
+
+constexpr int kRowGap = 30;
+constexpr int kPanelAlpha = 200;
+constexpr int kPotPanel = 944;
+constexpr int kRunningPanel = 945;
+constexpr int kMainLabel = 960;
+constexpr int kSecondLabel = 961;
+constexpr int kOneSideLabel = 962;
+constexpr int kTwoSidesLabel = 963;
+constexpr int kPotFont = 834;
+constexpr int kRunningFont = 844;
+
+}  // namespace
+
+CPotPanels::CPotPanels(CGameRuleHDM& rule, const TableLinks& links)
+    : m_Rule(rule), m_Links(links) {}
+
+void CPotPanels::DrawRow(int y, int panel, int label, bool withAmount, std::int64_t amount,
+                         int font) {
+    const LayoutPoint& p = m_Rule.GetPositionLayout().pot;
+    gImageManager->DrawTile(panel, p.x, y, TileAlpha(kPanelAlpha));
+    gImageManager->DrawTile(label, p.x + 9, y + 7, kTileOpaque);
+    if (withAmount) DrawSpriteNumber(amount, p.x + 255, y + 4, font, 0, true, 255);
+}
+
+void CPotPanels::DrawPot(bool potEffectRunning, const SidePotRows& sidePots) {
+    if (potEffectRunning) return;
+    const int y = m_Rule.GetPositionLayout().pot.y;
+    const int status = m_Rule.m_PokerStatus;
+    if (status != POKER_STATUS_PLAYING && status != POKER_STATUS_RESULT) {
+        DrawRow(y, kPotPanel, kMainLabel, false, 0, kPotFont);
+        return;
+    }
+    const std::int64_t running = m_Rule.m_GameStatusHDM.potTotal;
+    switch (sidePots.state) {
+        case 1:
+            DrawRow(y, kPotPanel, kMainLabel, true, sidePots.frozenMainPot, kPotFont);
+            DrawRow(y + kRowGap, kRunningPanel, kOneSideLabel, true, running, kRunningFont);
+            break;
+        case 2:
+            DrawRow(y - kRowGap, kPotPanel, kMainLabel, true, sidePots.frozenMainPot, kPotFont);
+            DrawRow(y, kPotPanel, kSecondLabel, true, sidePots.frozenSecondPot, kPotFont);
+            DrawRow(y + kRowGap, kRunningPanel, kTwoSidesLabel, true, running, kRunningFont);
+            break;
+        default:
+            DrawRow(y, kPotPanel, kMainLabel, true, running, kPotFont);
+            break;
+    }
+}
