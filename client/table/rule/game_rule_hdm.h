@@ -8,6 +8,7 @@
 #include "core/net/table_records.h"
 #include "table/rule/action_queue.h"
 #include "table/rule/card_registry.h"
+#include "table/rule/effect_records.h"
 #include "table/rule/game_status_head.h"
 #include "table/rule/hand_timers.h"
 #include "table/rule/packet_queue.h"
@@ -269,6 +270,20 @@ public:
     StreetEndMarker m_StreetEnd[6];
     CTimedEffect m_IncreaseTimeBar;
     CStartCountdown m_StartCountdown;
+    // ---- Table effects: the bet labels and the pre-fold blink are started here, the pot
+    // split's outcome is kept here; the effect painters draw and advance them ----
+    CBetEffect m_BetEffectA;  // an all-in
+    CBetEffect m_BetEffectB;  // any other bet
+    CPreFoldBlink m_PreFoldBlink;
+    // The pot split leaves its outcome in m_ShownPot: the status is the side pot state (0 none,
+    // 1 one, 2 two), potMoney[0] and [1] the frozen main and second pots, playerIndex the
+    // seats' pot membership (1 main pot, 2 second pot). A new hand clears it.
+    int GetSidePotState() const;
+    std::int64_t GetFrozenPot(int pot) const;  // 0 main, 1 second
+    int GetPotMembership(int seat) const;      // 0 for none or a seat out of range
+    void ClearPotMembership();
+    // The split has finished: side pot state 1 or 2, with the membership and pots received.
+    void FreezePots(int sidePotState);
     bool m_bPendingExit = false;
     bool m_bPendingExitB = false;
     bool m_bPendingExitC = false;

@@ -244,7 +244,10 @@ void CGameRuleHDM::ApplyRaise(int seat, const Game2CNotifyBetPacketDataHDM& bet,
     play.lastAction =
         m_bFirstBetOfStreet && bet.code != kBetSmallBlind ? kBetFirstOfStreet : lastAction;
     --play.streetCounter;
+    const std::int64_t before = play.putIn;
     SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, bet.code);
+    m_BetEffectB.Start(seat, play.putIn - before, play.lastAction == kBetFirstOfStreet,
+                       m_Links.service->SystemTime());
     m_CallLevel = bet.callChips;
     m_Links.sound->PlayEffect(m_bFirstBetOfStreet ? 115 : effect);
     m_bFirstBetOfStreet = false;
@@ -357,7 +360,11 @@ void CGameRuleHDM::ApplyBetCode(const Game2CNotifyBetPacketDataHDM& bet) {
             m_bAllinMark[seat] = true;
             m_AllinAmount = bet.callChips;
             play.streetCounter = 0;
-            SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, kBetAllIn);
+            {
+                const std::int64_t before = play.putIn;
+                SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, kBetAllIn);
+                m_BetEffectA.Start(seat, play.putIn - before, false, m_Links.service->SystemTime());
+            }
             m_CallLevel = bet.callChips;
             m_Links.sound->PlayEffect(113);
             ApplyAllinVoice();

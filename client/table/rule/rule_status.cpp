@@ -201,6 +201,9 @@ void CGameRuleHDM::NewGame() {
     m_WinPercent.ClearWinPercent();
     m_bShowPercent = false;
     m_GameStatusHDM.potTotal = 0;
+    m_ShownPot = {};
+    m_BetEffectA.Clear();
+    m_BetEffectB.Clear();
     m_nBetNumber = 0;
     m_GameStatusHDM.bettingStarted = 0;
     m_Links.actions->ResetChipStacks();
