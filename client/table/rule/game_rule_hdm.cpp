@@ -74,7 +74,7 @@ void CGameRuleHDM::OnFrame() {
     }
     if (IsStartTimeOver() && m_PokerStatus == POKER_STATUS_WAITING) AddActionStartGame();
     if (CheckTurnTimer()) {
-        m_Links.screen->OnBtnDie(true);
+        OnBtnDie(true);
         StopTurnTimer();
     }
     if (m_Actions.GetCount() == 0) HandleHeadPacket();

@@ -352,7 +352,61 @@ public:
     bool m_bObserverToggleHover = false;
     int m_nObserverListRow = -1;
 
+    // ---- Bet buttons and board cards ----
+    // The bet handlers, for clicks, hot keys and the automatic plays (automatic true): true
+    // when the bet went out or the call is to be ignored, false when the button may not be
+    // pressed.
+    bool OnBtnCall(bool automatic = false);
+    bool OnBtnCheck(bool automatic = false);
+    bool OnBtnAllIn(bool automatic = false);
+    bool OnBtnRaise1(bool automatic = false);
+    bool OnBtnRaise2(bool automatic = false);
+    bool OnBtnRaise3(bool automatic = false);
+    bool OnBtnRaise4(bool automatic = false);
+    bool OnBtnRaise5(bool automatic = false);
+    bool OnBtnRaise6(bool automatic = false);
+    // The fold: only from a seat in the hand, and only on the player's turn.
+    bool OnBtnDie(bool automatic = false);
+    bool OnBtnNone() { return true; }
+    // The pre-fold option (16066 and 16067, the Delete key); nothing on the player's turn.
+    void OnBtnToggleOption();
+    // A dealt card arrives on the board. The rule owns the sprite from now on, refused or not.
+    bool OnEffectMsgBoardCard(std::unique_ptr<CArrivedCard> sprite);
+    // A card 1 to 52 the win percentages count as seen.
+    void AddKnownCard(int card);
+    // The opened flags (`m_bCardShown`) and both flips cleared.
+    void ResetBoardEffects();
+    // The board: cards `m_GameStatusHDM.board`, count `m_nBoardState`, opened `m_bCardShown`.
+    struct FlopFlip {
+        bool active = false;
+        std::uint32_t start = 0;  // frame time
+        int duration = 0;         // ms
+    };
+    struct CardFlip {
+        bool active = false;
+        std::uint32_t start = 0;  // frame time
+        int place = -1;           // 3 the turn, 4 the river
+        int duration = 0;         // ms
+        bool soundPlayed = false;
+    };
+    FlopFlip m_FlopFlip;
+    CardFlip m_CardFlip;
+    std::uint32_t m_LastCardOpenTime = 0;  // system clock
+    // The pre-fold blink's fade: on while the option is on; alpha 0 to 255.
+    struct PreFoldBlink {
+        bool on = false;
+        int alpha = 0;
+    };
+    PreFoldBlink m_PreFoldBlink;
+
 private:
+    // ---- Bet buttons and board cards ----
+    // The button of the current set (-1: the set has none) is enabled.
+    bool IsBetButtonEnabled(int twelveButton, int sevenButton) const;
+    // The turn timer stopped and the idle count kept, before a bet goes out.
+    void BeginBet(bool automatic);
+    bool PressCodeButton(int twelveButton, int sevenButton, int code, bool automatic);
+    bool PressRaise(int twelveButton, int sevenButton, bool automatic);
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
     // A trace line for input that is dropped; it also goes to the diagnostic output.
     void Drop(const char* format, ...) __attribute__((format(printf, 2, 3)));

@@ -174,7 +174,7 @@ void CGameRuleHDM::UpdateBetButtons() {
     }
     screen.ShowControl(bet_button::kPreFold, false);
     if (m_bPreFold) {
-        screen.OnBtnDie(false);
+        OnBtnDie(false);
         return;
     }
     PlayStatusRecord& me = m_GameStatusHDM.play[m_MyIndex];
@@ -213,7 +213,7 @@ void CGameRuleHDM::UpdateBetButtons() {
 void CGameRuleHDM::OnBetTurn() {
     ResetBetButtons();
     if (IsMyTurn() && m_bAwayMode) {
-        m_Links.screen->OnBtnDie(false);
+        OnBtnDie(false);
         m_nAwayFoldCount = m_bMatchGaming ? 0 : m_nAwayFoldCount + 1;
     }
     if (m_nTableCardNum <= 2 && m_nBetNumber >= 0 && m_nBetNumber <= 2) return;

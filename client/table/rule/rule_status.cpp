@@ -158,7 +158,7 @@ void CGameRuleHDM::InitGameRule(bool sumRoom, bool keepMatch) {
     SetStartCountdown(0, false);
     m_LastAlive = 0;
     m_nBoardState = 0;
-    for (bool& shown : m_bCardShown) shown = false;
+    ResetBoardEffects();
     m_AllinResultStatus = -1;
     m_bMatchGaming = false;
     if (!sumRoom && !keepMatch) m_bMatchWon = false;
@@ -194,7 +194,7 @@ void CGameRuleHDM::NewGame() {
         m_bAllinMark[s] = false;
     }
     for (int& card : m_GameStatusHDM.board) card = 0;
-    for (bool& shown : m_bCardShown) shown = false;
+    ResetBoardEffects();
     m_nKnownCards = 0;
     ClearHandValues();
     ClearCardOpen();

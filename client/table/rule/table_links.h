@@ -51,8 +51,9 @@ public:
     virtual void RestoreWindow() = 0;
     // The table screen takes the whole screen and becomes visible.
     virtual void ShowTableScreen() = 0;
-    // The die button's handler (automatic: a time-out), the bet buttons' own click road.
-    virtual void OnBtnDie(bool automatic) = 0;
+    // Bet buttons: enabled or not, and the amount a money button shows (0 for any other).
+    virtual bool IsControlEnabled(int id) const = 0;
+    virtual std::int64_t GetControlAmount(int id) const = 0;
     // A raise-step button held down (it repeats).
     virtual bool IsControlHeld(int id) const = 0;
     // The save-replay prompt (hidden by the start countdown).

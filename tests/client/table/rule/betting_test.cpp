@@ -115,7 +115,7 @@ TEST_F(Betting, NothingChangesForObserverAwayAllInOrWaiting) {
 TEST_F(Betting, PreFoldFoldsWhenTheTurnComes) {
     rule.m_bPreFold = true;
     rule.UpdateBetButtons();
-    EXPECT_EQ(screen.dies, std::vector<bool>({false}));
+    EXPECT_EQ(service.BetCodesSent(), std::vector<int>({2006}));
     EXPECT_TRUE(screen.enabled.empty());
     rule.m_bPreFold = false;
     rule.m_CurBetIndex = 1;
@@ -153,7 +153,7 @@ TEST_F(Betting, BlindStageKeepsButtonsOff) {
 TEST_F(Betting, AwayModeFoldsAndCounts) {
     rule.m_bAwayMode = true;
     rule.OnBetTurn();
-    EXPECT_EQ(screen.dies, std::vector<bool>({false}));
+    EXPECT_EQ(service.BetCodesSent(), std::vector<int>({2006}));
     EXPECT_EQ(rule.m_nAwayFoldCount, 1);
 }
 

@@ -67,13 +67,17 @@ TEST_F(CardSprites, FullRegistryRemovesAndDeletesTheSprite) {
 }
 
 TEST_F(CardSprites, TurnTimeOutFoldsOnce) {
+    Enter(golden::Status({{1, 11, "a", 5000, 103}, {3, 13, "me", 5000, 103}}), 13);
+    rule.ClearActions();
+    rule.m_CurBetIndex = 3;
     rule.StartTurnTimer(10000);
     Frames(10000 / kFrameMs - 1);
-    EXPECT_TRUE(screen.dies.empty());
+    EXPECT_TRUE(service.BetCodesSent().empty());
     Frames(2);
-    EXPECT_EQ(screen.dies, std::vector<bool>({true}));
+    EXPECT_EQ(service.BetCodesSent(), std::vector<int>({2006}));
+    EXPECT_EQ(rule.m_nIdleCount, 1);
     Frames(400);
-    EXPECT_EQ(screen.dies.size(), 1u);
+    EXPECT_EQ(service.BetCodesSent().size(), 1u);
 }
 
 }  // namespace
