@@ -48,7 +48,8 @@ public:
 class CTableLink {
 public:
     virtual ~CTableLink() = default;
-    virtual void AddChatMessage(const char* body, bool memo, bool own) = 0;
+    // A chat record of `bodyLength` bytes (kind, sender ID, text).
+    virtual void AddChatMessage(const char* body, int bodyLength, bool memo, bool own) = 0;
     // The room-owner notice named the player.
     virtual void SetRoomOwner() = 0;
     virtual void OnRecvReturnToLobby(const char* body) = 0;

@@ -87,7 +87,7 @@ void GameRoomReceivePacketFunc(std::uint32_t packetId, int length, const char* b
             }
             return;
         case PID_GAME2C_NOTIFY_CHAT:
-            if (table != nullptr) table->AddChatMessage(body, false, false);
+            if (table != nullptr) table->AddChatMessage(body, length - 8, false, false);
             return;
         case PID_S2C_RESPOND_OTHER_USER_INFO:
             if (lobby != nullptr) lobby->OnRecvOtherUserInfo(body);

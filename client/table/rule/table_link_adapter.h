@@ -8,7 +8,7 @@
 class CGameRuleTableLink : public CTableLink {
 public:
     explicit CGameRuleTableLink(CGameRuleHDM& rule) : m_Rule(rule) {}
-    void AddChatMessage(const char*, bool, bool) override {}
+    void AddChatMessage(const char*, int, bool, bool) override {}
     void SetRoomOwner() override {}
     void OnRecvReturnToLobby(const char* body) override {
         m_Rule.OnRecvReturnToLobby(body, ReturnToLobbyLayout::kSize);

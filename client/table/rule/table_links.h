@@ -95,6 +95,17 @@ public:
     virtual void SetOwnGrade(int grade) = 0;
     // The player's own match flag (byte 151 of the own record).
     virtual bool GetOwnMatchFlag() const = 0;
+
+    // ---- The table's chat ----
+    // The player receives whispers (the waiting room's "RecvWhisper").
+    virtual bool IsWhisperReceptionOn() const { return true; }
+    // The user number of an ID in the channel's user list, -1 when it is not there.
+    virtual int FindUserNo(const char* /*id*/) const { return -1; }
+    // The screen regions around the table's chat edit while it is shown, else the whole
+    // screen (`CWaitingRoom::SetGameRoomRegions`).
+    virtual void SetGameRoomRegions(bool /*chatShown*/) {}
+    // The report pop-up with the collected chat and the reported ID (null: none).
+    virtual void ShowReportPopUp(const char* /*chatText*/, const char* /*targetId*/) {}
 };
 
 // One call per replay event the rule writes; the recorder formats and stores them.

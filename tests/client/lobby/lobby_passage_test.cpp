@@ -22,7 +22,7 @@ constexpr int kEventGameStatusSize = 1856;
 struct PassageTable : CTableLink {
     std::vector<std::string> calls;
     CLobbyLink* lobby = nullptr;
-    void AddChatMessage(const char*, bool, bool) override {}
+    void AddChatMessage(const char*, int, bool, bool) override {}
     void SetRoomOwner() override {}
     void OnRecvReturnToLobby(const char*) override {}
     void PushPacket(std::uint32_t, int, const char*) override {}

@@ -107,7 +107,7 @@ TEST_F(LobbyScreenshot, AFailedShotLeavesNoFileRestoresTheArrowAndSaysSo) {
 
 // A table that keeps its notice lines.
 struct NoticeTable : CTableLink {
-    void AddChatMessage(const char*, bool, bool) override {}
+    void AddChatMessage(const char*, int, bool, bool) override {}
     void SetRoomOwner() override {}
     void OnRecvReturnToLobby(const char*) override {}
     void PushPacket(std::uint32_t, int, const char*) override {}
