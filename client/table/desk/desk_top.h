@@ -1,14 +1,18 @@
 #pragma once
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
+#include <vector>
 
 #include "core/app/main_wnd.h"
 #include "core/app/screen_links.h"
 #include "core/widgets/ui_window.h"
 #include "table/desk/desk_ids.h"
+#include "table/desk/desk_keys.h"
 #include "table/desk/drawable_registry.h"
 #include "table/desk/table_view.h"
+#include "table/panels/panel_host.h"
 #include "table/rule/game_rule_hdm.h"
 
 class CImageButton;
@@ -17,17 +21,28 @@ class CUIListView;
 class CUIEdit;
 class CBitmapPanel;
 class CHDMChipBoard;
+class CHDMWinnerPopUp;
+class CSoundOptionPopUp;
+class CGameInfoPopUp;
+class CQuickChatList;
+class CMatchGameConfirmPopUp;
+class COneButtonPanel;
+class CDeskChat;
+class CTablePanel;
 
 // The table screen: the root widget of the table. It owns every control of the table, turns
 // their notifications into game actions, handles the mouse beyond the children, sends the
 // leave request and keeps the registry of free-standing drawables. It draws nothing itself:
 // the rule's tick draws the table through the view, which draws this tree at its place.
-// It is the rule's screen link, the core's table link and the view's layers.
+// It is the rule's screen link, the core's table link, the main window's screen, the view's
+// layers, the panels' host and the key handler's host.
 class CDeskTop : public CUIWindow,
                  public CTableScreenLink,
                  public CTableLink,
                  public CMainWndScreen,
-                 public CDeskLayers {
+                 public CDeskLayers,
+                 public CPanelHost,
+                 public CDeskKeysHost {
 public:
     // The rule and the view live beside the screen; only their addresses are kept here.
     CDeskTop(CGameRuleHDM& rule, const TableLinks& links, CTableView& view);
@@ -36,20 +51,15 @@ public:
     // ---- Controls (desk_controls.cpp) ----
     int CreateControls() override;
     void DestroyControls();
-    CUIWindow* FindControl(int id);
+    CUIWindow* FindControl(int id) const;
     bool IsOnMenuButton(int x, int y) const;
     void ResetFonts();
-
-    // ---- Entering and leaving (desk_enter.cpp) ----
-    // OnEnterRoom and OnLeaveRoom are the table link's.
 
     // ---- Exit and away (desk_exit.cpp) ----
     void OnExitButton();
     void OnAwayButton();
     // Reason 0 the player's own request, 1 a forced leave; the flag is not read.
     void RequestExitRoom(int reason, bool exitFlag);
-    void SaveReplay();
-    void SetModalFocus(bool modal);
 
     // ---- Mouse (desk_mouse.cpp) ----
     int OnMouseMove(int x, int y) override;
@@ -67,13 +77,13 @@ public:
     int OnNotify(CUIWindow* sender, int code, UINotifyParam param) override;
 
     // ---- Seat menu (desk_seat_menu.cpp) ----
-    // The seat under a point of the picture, -1 for none or an empty seat.
+    // The server seat with a user under a point of the picture, -1 for none.
     int FindSeatAt(int x, int y) const;
     void OnSeatMenu(int x, int y);
 
     // ---- Drawable registry ----
-    bool AddSprite(CUIWindow* window);
-    bool RemoveSprite(CUIWindow* window);
+    bool AddSprite(CUIWindow* window) override;
+    bool RemoveSprite(CUIWindow* window) override;
     void DeleteSprites();
     const CDrawableRegistry& GetRegistry() const { return m_Registry; }
 
@@ -83,6 +93,9 @@ public:
     void DrawParentlessPanels() override;
     bool IsGameInfoPanelShown() const override;
     void DrawGameInfoPanel() override;
+    bool IsControlShown(int id) const override;
+    void ShowWinnerPanel(const std::string_view ids[6], const bool holdemWinner[6], int durationMs,
+                         std::function<void()> onClose) override;
 
     // ---- CTableScreenLink (desk_screen_link.cpp) ----
     void AddNoticeMessage(const char* text, std::uint32_t color, int kind) override;
@@ -108,19 +121,20 @@ public:
     void FlashWindow() override;
     void RestoreWindow() override;
     void ShowTableScreen() override;
-    void OnBtnDie(bool automatic) override;
     bool IsControlHeld(int id) const override;
+    std::int64_t GetControlAmount(int id) const override;
     void HideReplayPrompt() override;
     void DrawTable() override;
 
     // ---- CTableLink (desk_table_link.cpp) ----
-    void AddChatMessage(const char* body, bool memo, bool own) override;
+    void AddChatMessage(const char* body, int bodyLength, bool memo, bool own) override;
     void SetRoomOwner() override;
     void OnRecvReturnToLobby(const char* body) override;
     void PushPacket(std::uint32_t packetId, int length, const char* body) override;
     void DispatchKeyDown(int virtualKey) override;
     void ResetWindowModeButton() override;
     void OnFrame() override;
+    // Resets the layout when a table is entered; nothing for argument 0.
     void OnEnterRoom(int argument) override;
     void SetMyUserNo(int userNo) override;
     void InitGameRule(int a, int b) override;
@@ -130,6 +144,9 @@ public:
     void OnLeaveRoom() override;
     void ClearChatLists() override;
     void AddOwnSeatMoney(std::int64_t amount, int grade) override;
+    void CreateTableControls() override;
+    void LoadTableResources() override;
+    void DestroyTableControls() override;
 
     // ---- CMainWndScreen ----
     CUIWindow* GetRoot() override { return this; }
@@ -138,20 +155,59 @@ public:
     void OnMainWindowFocus() override;
     void OnMainWindowMove(int, int) override {}
 
+    // ---- CPanelHost (desk_panel_host.cpp) ----
+    void SetModalFocus(bool on) override;
+    void SetFocusedChild(CUIWindow* child) override { SetFocusChild(child); }
+    void FocusMainWindow() override;
+    void SendMacroChat(const char* phrase) override;
+    void SaveReplay() override;
+    void CheckExitThenDone() override;
+    void ApplySoundBackground(std::uint32_t value) override;
+    void SetEffectsOn(bool on) override;
+    void SetMusicWanted(bool wanted) override;
+    void RestartTableMusic(bool on) override;
+    std::uint32_t FrameTime() const override;
+    void Trace(const char* text) override;
+
+    // ---- CDeskKeysHost (desk_panel_host.cpp) ----
+    bool IsReplayPromptShown() const override;
+    void ForwardKey(int virtualKey) override;
+    bool IsControlEnabled(int id) const override;
+    const char* GetQuickChatPhrase(int number) const override;
+
     // ---- State ----
     bool IsRaiseUpHeld() const { return m_bRaiseUpHeld; }
     bool IsRaiseDownHeld() const { return m_bRaiseDownHeld; }
-    void ClearRaiseHeld() { m_bRaiseUpHeld = m_bRaiseDownHeld = false; }
     bool HasModalFocus() const { return m_bModalFocus; }
+    CUIEdit* GetChatEdit() const { return m_pChatEdit; }
+    CUIListView* GetChatList() const { return m_pChatList; }
+    CDeskChat* GetChat() const { return m_pChat.get(); }
+    CHDMWinnerPopUp* GetWinnerPanel() const { return m_pWinnerPanel; }
 
 private:
+    // Each control is a child of the screen unless parentless; both kinds are owned here.
+    template <typename Control, typename... Args>
+    Control* Make(Args&&... args);
+    CImageButton* MakeButton(int id, int normal, int pressed, int hover, int sound, bool shown);
+    template <typename Panel>
+    Panel* MakePanel(int id, bool child, int childLimit);
     void CreateTopButtons();
+    void CreateRoomButtons();
     void CreateBetButtons();
-    void CreateChatControls();
-    void CreatePanels();
+    void CreateChatTools();
+    void CreateLists();
     void CreateSeatPanels();
+    // The panels that are no children: drawn and fed the mouse by hand.
+    std::array<CUIWindow*, 4> ParentlessPanels() const;
+    void ForwardToPanels(int (CTablePanel::*handler)(int, int), int x, int y);
+    template <typename Handler>
+    void ForwardToSprites(Handler handler, int x, int y);
+    // The observer list's row pressed: that observer's record is asked for.
+    void RequestObserverInfo(int row);
     void OnClicked(int id);
-    void OnBetButton(int id);
+    bool OnBetButton(int id);
+    void OnLeaveConfirm(bool leave);
+    void ToggleChatBlockButton(int id);
     bool IsTableState() const;
     // The room option bit 3: 20-second turns, exit blocked.
     bool HasLongTurns() const;
@@ -175,17 +231,28 @@ private:
     CUIListView* m_pChatList = nullptr;            // 16028
     std::array<CBitmapPanel*, 6> m_pSeatPanels{};
     CDrawableRegistry m_Registry;
-    std::uint32_t m_LastHotKeyTime = 0;
     std::array<CMoneyButton*, 2> m_pPreFoldButtons{};     // 16066, 16067
     CImageButton* m_pMatchNoticeButton = nullptr;         // 16082
+    COneButtonPanel* m_pReplayPrompt = nullptr;           // 16080
     std::array<CMoneyButton*, 12> m_pTwelveBetButtons{};  // 16047 to 16058
     std::array<CMoneyButton*, 7> m_pSevenBetButtons{};    // 16059 to 16065
+    CGameInfoPopUp* m_pGameInfoPanel = nullptr;           // 16036
+    CHDMWinnerPopUp* m_pWinnerPanel = nullptr;            // 16033
+    CSoundOptionPopUp* m_pSoundOptionPanel = nullptr;     // 16035
+    CQuickChatList* m_pQuickChatList = nullptr;           // 16068
     std::array<CImageButton*, 4> m_pChatToolButtons{};    // 16069 to 16072
     CHDMChipBoard* m_pHDMChipBoard = nullptr;             // 16034
     bool m_bRaiseUpHeld = false;
     bool m_bRaiseDownHeld = false;
-    std::array<CImageButton*, 5> m_pRoomButtons{};  // 16073, 16075, 16074, 16076, 16077
+    std::array<CImageButton*, 5> m_pRoomButtons{};           // 16073, 16075, 16074, 16076, 16077
+    CMatchGameConfirmPopUp* m_pMatchConfirmPanel = nullptr;  // 16079
     bool m_bModalFocus = false;
+    // A seat panel's right click waits for the press's picture point.
+    bool m_bSeatMenuPending = false;
+    std::vector<std::unique_ptr<CUIWindow>> m_Controls;
+    std::unique_ptr<CDeskChat> m_pChat;
+    std::unique_ptr<CDeskKeys> m_pKeys;
+    std::function<void()> m_OnWinnerPanelClosed;
 };
 
 extern CDeskTop* gDeskTop;

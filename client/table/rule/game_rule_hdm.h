@@ -392,12 +392,13 @@ public:
     FlopFlip m_FlopFlip;
     CardFlip m_CardFlip;
     std::uint32_t m_LastCardOpenTime = 0;  // system clock
-    // The pre-fold blink's fade: on while the option is on; alpha 0 to 255.
-    struct PreFoldBlink {
-        bool on = false;
-        int alpha = 0;
-    };
-    PreFoldBlink m_PreFoldBlink;
+
+    // ---- The table screen: leaving, the exit lock, the pointer over the own cards ----
+    // Leaving the table: the voice, the queues, the own record back to the lobby, the reset,
+    // and "AutoMax" to the settings.
+    void ExitGameRule();
+    bool m_bExitLock = false;
+    bool m_bPointerOverOwnCards = false;
 
 private:
     // ---- Bet buttons and board cards ----

@@ -96,12 +96,12 @@ void CGameRuleHDM::OnBtnToggleOption() {
         m_bPreFold = false;
         screen.ShowControl(bet_button::kPreFold, true);
         screen.ShowControl(bet_button::kPreFoldOn, false);
-        m_PreFoldBlink = {false, 255};
+        m_PreFoldBlink.Start(false);
     } else {
         m_bPreFold = true;
         screen.ShowControl(bet_button::kPreFold, false);
         screen.ShowControl(bet_button::kPreFoldOn, true);
-        m_PreFoldBlink = {true, 1};
+        m_PreFoldBlink.Start(true);
     }
 }
 
