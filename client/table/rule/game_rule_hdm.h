@@ -242,6 +242,9 @@ public:
         std::int64_t resultMoney = 0;
         bool winner = false;
         bool holdemWinner = false;
+        // The seat drawing's result: the hand name or "abstention", and folded or not.
+        bool folded = false;
+        char text[128] = {};
     };
     ResultRow m_Result[6];
     int m_Winners[6] = {-1, -1, -1, -1, -1, -1};
@@ -399,6 +402,11 @@ public:
     void ExitGameRule();
     bool m_bExitLock = false;
     bool m_bPointerOverOwnCards = false;
+
+    // ---- Queued table actions ----
+    // The money by which chip throws are judged big: the table money at entry in a tournament
+    // channel, else the room's limit money.
+    std::int64_t LimitMoney() const;
 
 private:
     // ---- Bet buttons and board cards ----
