@@ -177,8 +177,9 @@ public:
     void OnRecvGameResult(const unsigned char* body);
     void OnRecvAllinResult(const unsigned char* body);
     void OnRecvNotifyCurGameStatus(const unsigned char* body);
-    void SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
-                     std::int64_t owedOverride, int code);
+    // Returns what the seat paid.
+    std::int64_t SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
+                             std::int64_t owedOverride, int code);
     void CalcMyHand(int mode);
 
     // Table notices.
