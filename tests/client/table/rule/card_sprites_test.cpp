@@ -3,27 +3,15 @@
 #include <tuple>
 #include <vector>
 
+#include "arrived_card_fake.h"
 #include "rule_fixture.h"
 
 namespace {
 
-struct Card : CArrivedCard {
-    Card(int card, int seat, int place, int* deleted)
-        : card(card), seat(seat), place(place), deleted(deleted) {}
-    ~Card() override {
-        if (deleted != nullptr) ++*deleted;
-    }
-    int GetCard() const override { return card; }
-    int GetSeat() const override { return seat; }
-    int GetPlace() const override { return place; }
-    int card, seat, place;
-    int* deleted;
-};
-
 class CardSprites : public RuleFixture {
 protected:
     std::unique_ptr<CArrivedCard> Make(int card, int seat, int place) {
-        return std::make_unique<Card>(card, seat, place, &deleted);
+        return std::make_unique<FakeArrivedCard>(card, seat, place, &deleted);
     }
     int deleted = 0;
 };
