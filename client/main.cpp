@@ -1,9 +1,11 @@
 #include "core/app/client_app.h"
 #include "core/app/client_core.h"
 #include "lobby/popups/startup_popups.h"
+#include "lobby/table_lobby_link.h"
 #include "lobby/waiting_room.h"
 #include "platform/termination.h"
 #include "skin/skin_scroll_bar.h"
+#include "table/desk/table_screen.h"
 
 int main() {
     plat::quitOnTerminationSignals();
@@ -13,8 +15,14 @@ int main() {
     CStartupPopUps popUps;
     gClientApp.SetPopUps(&popUps);
     CWaitingRoom lobby;
+    CWaitingRoomTableLink lobbyForTable(lobby);
+    CTableScreen table(lobbyForTable);
     if (!gClientApp.InitInstance()) return gClientApp.ExitInstance();
-    // The core's second start-up step builds the lobby; it takes over after the loading.
-    if (CClientCore* core = gClientApp.GetCore()) core->SetLobby(&lobby);
+    // The core's second start-up step builds the lobby and the table; the lobby takes over
+    // after the loading.
+    if (CClientCore* core = gClientApp.GetCore()) {
+        core->SetLobby(&lobby);
+        core->SetTable(&table.Desk());
+    }
     return gClientApp.Run();
 }

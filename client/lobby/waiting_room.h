@@ -201,6 +201,10 @@ public:
     void ClearLastGameResult() { m_LastGameResult = {}; }
     void SetMoneySnapshot(int wins, int losses, std::int64_t money);
     void SetLastRoomNo(int roomNo) { m_nLastRoomNo = roomNo; }
+    int GetLastRoomNo() const { return m_nLastRoomNo; }
+    void SetStakes(const std::int64_t stakes[4]) {
+        for (int k = 0; k < 4; ++k) m_Stakes[k] = stakes[k];
+    }
     void SetBannedForTimeDelay(bool banned) { m_bBannedForTimeDelay = banned; }
     void OnReturnFromGameRoom();
     void ShowReturnNotices();
@@ -233,6 +237,7 @@ public:
     const CGameUserInfo& GetUserInfo() const { return m_UserInfo; }
     CGameUserInfo& GetUserInfo() { return m_UserInfo; }
     const CGameUserInfo& GetPanelInfo() const { return m_PanelInfo; }
+    CGameUserInfo& GetPanelInfo() { return m_PanelInfo; }
     int GetMode() const { return m_nMode; }
     int GetServerID() const { return m_ServerID; }
     int GetChannelID() const { return m_ChannelID; }

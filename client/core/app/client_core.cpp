@@ -114,6 +114,7 @@ void CClientCore::Reconnect(const char* address, int port) {
 }
 
 bool CClientCore::InitStep2() {
+    if (m_pTable != nullptr) m_pTable->CreateTableControls();
     if (m_pLobby != nullptr && !m_pLobby->Create()) {
         SetTraceMessage("##ERROR## 대기실 초기화 실패 : 게임종료");
         return false;
@@ -123,6 +124,7 @@ bool CClientCore::InitStep2() {
         SetTraceMessage("##ERROR## 사운드 초기화 실패 : 게임종료");
         return false;
     }
+    if (m_pTable != nullptr) m_pTable->LoadTableResources();
     if (m_pLobby != nullptr && !m_pLobby->LoadWaitingRoomImages()) {
         SetTraceMessage("##ERROR## 대기실 이미지 로드실패 : 게임종료");
         return false;
@@ -179,6 +181,7 @@ void CClientCore::ReportClientFault() {
 
 void CClientCore::Shutdown() {
     gScreenState = -1;
+    if (m_pTable != nullptr) m_pTable->DestroyTableControls();
     if (m_pLobby != nullptr) m_pLobby->DestroyControls();
     m_ImageManager.Destroy();
     m_DDrawScreen.Release();

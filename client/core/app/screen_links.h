@@ -83,6 +83,13 @@ public:
     virtual void AddOwnSeatMoney(std::int64_t /*amount*/, int /*grade*/) {}
     // CDeskTop::AddNoticeMessage: a line in the table's notice list.
     virtual void AddNoticeMessage(const char* /*text*/, std::uint32_t /*color*/, int /*type*/) {}
+
+    // The second start-up step: the table screen's controls first, later (after the sound)
+    // the table's images, layouts and effects, whose result is not tested.
+    virtual void CreateTableControls() {}
+    virtual void LoadTableResources() {}
+    // The client is shutting down.
+    virtual void DestroyTableControls() {}
 };
 
 // The login pop-up while it runs.

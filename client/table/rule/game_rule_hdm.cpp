@@ -64,7 +64,7 @@ void CGameRuleHDM::OnFrame() {
     }
     SendAlive();
     RepeatRaiseButtons();
-    // The table's layers are drawn here by the screen.
+    m_Links.screen->DrawTable();
     CountWaitFrames();
     if (IsResultTimeOver() &&
         (m_PokerStatus == POKER_STATUS_WAITING || m_PokerStatus == POKER_STATUS_RESULT)) {
@@ -246,13 +246,18 @@ bool CGameRuleHDM::AddCard(std::unique_ptr<CArrivedCard> sprite) {
     const int place = sprite->GetPlace();
     const bool cardOk =
         card == 0 || table_codes::IsCard(card) || card == table_codes::kFaceDownCard;
-    if (!cardOk || !IsSeatIndex(seat) || place < 0 || place >= m_MaxCardNum) return false;
-    PlayStatusRecord& play = m_GameStatusHDM.play[seat];
-    if (play.cardCount < 0 || play.cardCount >= m_MaxCardNum) return false;
-    if (auto refused = m_CardSprites.AddCardSprite(std::move(sprite))) {
-        // A full registry: the sprite leaves the screen now instead of living on unowned.
-        m_Links.screen->RemoveSprite(refused.get());
+    // A refused sprite is still listed by the screen: it goes with the next frame's sprites.
+    if (!cardOk || !IsSeatIndex(seat) || place < 0 || place >= m_MaxCardNum) {
+        m_CardSprites.KeepRefused(std::move(sprite));
+        return false;
     }
+    PlayStatusRecord& play = m_GameStatusHDM.play[seat];
+    if (play.cardCount < 0 || play.cardCount >= m_MaxCardNum) {
+        m_CardSprites.KeepRefused(std::move(sprite));
+        return false;
+    }
+    if (!m_CardSprites.AddCardSprite(std::move(sprite)))
+        Drop("card sprite kept aside: the card sprite registry is full");
     play.cards[play.cardCount++] = card;
     m_Links.sound->PlayEffect(41);
     return true;

@@ -396,6 +396,12 @@ public:
         m_CardOpenDuration = 0;
     }
     const CTurnTimer& GetTurnTimer() const { return m_TurnTimer; }
+    // ---- The table screen: leaving, the exit lock, the pointer over the own cards ----
+    // Leaving the table: the voice, the queues, the own record back to the lobby, the reset,
+    // and "AutoMax" to the settings.
+    void ExitGameRule();
+    bool m_bExitLock = false;
+    bool m_bPointerOverOwnCards = false;
 
     // ---- Queued table actions ----
     // The money by which chip throws are judged big: the table money at entry in a tournament

@@ -115,10 +115,8 @@ bool CGameRuleHDM::OnEffectMsgBoardCard(std::unique_ptr<CArrivedCard> sprite) {
     const bool ok = card >= 0 && card <= kFaceDownCard && target >= 0 && target <= kBoardTarget &&
                     place >= 0 && place < table_wire::kBoardCards;
     // Kept either way, so that the next frame takes it off the screen and deletes it.
-    if (auto refused = m_CardSprites.AddCardSprite(std::move(sprite))) {
-        Drop("board card sprite deleted at once: the card sprite registry is full");
-        m_Links.screen->RemoveSprite(refused.get());
-    }
+    if (!m_CardSprites.AddCardSprite(std::move(sprite)))
+        Drop("board card sprite kept aside: the card sprite registry is full");
     if (!ok) {
         Drop("board card %d for target %d at place %d refused", card, target, place);
         return false;

@@ -58,6 +58,8 @@ public:
     virtual bool IsControlHeld(int id) const = 0;
     // The save-replay prompt (hidden by the start countdown).
     virtual void HideReplayPrompt() = 0;
+    // The table's layers of this frame, in their fixed order.
+    virtual void DrawTable() = 0;
 };
 
 // The waiting room as the table sees it.
@@ -104,6 +106,14 @@ public:
     virtual void SetGameRoomRegions(bool /*chatShown*/) {}
     // The report pop-up with the collected chat and the reported ID (null: none).
     virtual void ShowReportPopUp(const char* /*chatText*/, const char* /*targetId*/) {}
+
+    // ---- The table screen's buttons and its leaving ----
+    virtual void OnMinimizeButton() = 0;
+    virtual void OnScreenModeButton() = 0;
+    virtual void SaveScreenshot() = 0;
+    // The player's seat record (GameUserInfoLayout::kSize bytes) replaces the own record, but
+    // the lobby's grade, money, win and loss counts and tournament values stay.
+    virtual void TakeOwnRecordFromSeat(const unsigned char* seatRecord) = 0;
 };
 
 // One call per replay event the rule writes; the recorder formats and stores them.
@@ -156,6 +166,8 @@ public:
     virtual void PlayVoices(int first, int second) = 0;
     virtual void StopVoice() = 0;
     virtual void PlayGameRoomBGM() = 0;
+    // The situation of the last voice played, -1 before any.
+    virtual int GetLastVoice() const = 0;
 };
 
 // The game-server connection and the clocks.
