@@ -241,6 +241,9 @@ public:
         std::int64_t resultMoney = 0;
         bool winner = false;
         bool holdemWinner = false;
+        // The seat drawing's result: the hand name or "abstention", and folded or not.
+        bool folded = false;
+        char text[128] = {};
     };
     ResultRow m_Result[6];
     int m_Winners[6] = {-1, -1, -1, -1, -1, -1};
@@ -319,6 +322,10 @@ public:
     bool m_bObserverListOpen = false;
     bool m_bObserverToggleHover = false;
     int m_nObserverListRow = -1;
+    // ---- Queued table actions ----
+    // The money by which chip throws are judged big: the table money at entry in a tournament
+    // channel, else the room's limit money.
+    std::int64_t LimitMoney() const;
 
 private:
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));

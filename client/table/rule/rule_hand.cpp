@@ -186,11 +186,13 @@ void CGameRuleHDM::SetBetMoney(int seat, std::int64_t callChips, std::int64_t ra
     }
 }
 
+std::int64_t CGameRuleHDM::LimitMoney() const {
+    return m_Links.lobby->IsTournamentChannel() ? m_Links.lobby->GetTableMoneyAtEntry()
+                                                : m_GameStatusHDM.RoomStake(1);
+}
+
 std::int64_t CGameRuleHDM::HalfLimitMoney() const {
-    const std::int64_t limit = m_Links.lobby->IsTournamentChannel()
-                                   ? m_Links.lobby->GetTableMoneyAtEntry()
-                                   : m_GameStatusHDM.RoomStake(1);
-    return limit / 2;
+    return LimitMoney() / 2;
 }
 
 bool CGameRuleHDM::OnRecvBet(const unsigned char* body) {

@@ -112,6 +112,26 @@ public:
     virtual void ShowPercent(int screenPos, int percent) = 0;
     // The replay street: 0 pre-flop, 1 flop, 2 turn, 3 river.
     virtual int GetStreet() const = 0;
+    // Events of the queued table actions.
+    // A dealt card 1 to 52 (the flop is collected until its third card).
+    virtual void DealCard(int card) = 0;
+    // The street 0 to 2 has ended: its closing tag, the next one's opening tag; the replay
+    // street moves on to street + 1. Any other street changes nothing.
+    virtual void ChangeStreet(int endedStreet) = 0;
+    // A seat's hole cards shown: an all-in reveal ("open-hand") or a showdown ("result").
+    virtual void OpenHand(int screenPos, int card1, int card2, const char* handName) = 0;
+    virtual void ResultHand(int screenPos, int card1, int card2, const char* handName) = 0;
+    // An all-in reveal has been written in this hand.
+    virtual bool HasOpenHand() const = 0;
+    // The result block: the street closed and the result opened; the winners' IDs (none,
+    // one or several); the first winner's best five (null without a winner) and each screen
+    // position's result money; the hand ranking; the closing tags.
+    virtual void BeginResult() = 0;
+    virtual void ResultWinners(const char* const* ids, int count) = 0;
+    virtual void ResultMoney(const int* best5, const std::int64_t money[6]) = 0;
+    virtual void HandRanking(const char* text) = 0;
+    virtual void EndResult() = 0;
+    virtual bool IsRecording() const = 0;
 };
 
 // The sound system as the table uses it.
