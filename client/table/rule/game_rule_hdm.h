@@ -326,6 +326,10 @@ public:
     // The money by which chip throws are judged big: the table money at entry in a tournament
     // channel, else the room's limit money.
     std::int64_t LimitMoney() const;
+    // ---- Replays ----
+    // `CDeskTop::SaveReplay`: the hand just played saved through the recorder; false when
+    // nothing was saved.
+    bool SaveReplayFile();
 
 private:
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
