@@ -1,22 +1,30 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <string_view>
 
+#include "table/replay/replay_line_writer.h"
+#include "table/replay/replay_summary_texts.h"
 #include "table/rule/table_links.h"
 
 class CGameRuleHDM;
 struct TableLinks;
 
-// Where the recorder keeps its files: the temp file of the run lies in the folder, the replays
-// and their index in its "Replay" subfolder. The namespace is the root element's `xmlns`.
+// Where the recorder keeps its files and what it stamps them with: the run's temp file lies in
+// the folder, the replays and their index in its "Replay" subfolder; `xmlns` is the root
+// element's namespace; `localTime` gives the save time.
 struct ReplayPlace {
     std::filesystem::path folder;
     std::string xmlns;
+    std::function<std::tm()> localTime;
 };
 
-// The running client's place: the working folder, and the namespace setting "ReplayXmlns"
-// read through CRegKeyHolder (the product's web address when it is missing).
+// The running client's place: the working folder (the program folder), the namespace setting
+// "ReplayXmlns" read through CRegKeyHolder (the home page address when it is missing) and the
+// local clock.
 ReplayPlace ClientReplayPlace();
 
 // Records every hand played at the table into a temp file, one indented CR LF line per event,
@@ -55,18 +63,40 @@ public:
     bool IsRecording() const override { return m_bReplayRecording; }
     bool SaveReplayFile() override;
 
-    // The run's temp file ("replay_%ld" of the millisecond clock at its first use).
+    // The run's temp file: "replay_%ld" of the millisecond clock at its first use.
     const std::filesystem::path& GetReplayTempName();
     std::filesystem::path ReplayFolder() const { return m_Place.folder / "Replay"; }
 
 private:
+    // One line at the current depth, while a hand is recorded and its root is still open.
+    void Line(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    void Deeper() { ++m_nReplayDepth; }
+    void Shallower() { m_nReplayDepth = m_nReplayDepth > 0 ? m_nReplayDepth - 1 : 0; }
+    void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
+    std::uint32_t Now() const;
+    int Elapsed() const;
+    // The screen position of a seat; -1 (with a trace) when the line is to be skipped.
+    int LinePosition(int seat, const char* what);
+    void WriteHeader();
+    void WritePlayer(int pos, int seat);
+    void WriteReveal(const char* action, int screenPos, int card1, int card2, const char* handName);
+    bool WriteReplayFile(const std::filesystem::path& part, std::string_view body,
+                         const std::tm& time);
+    void ReportSaved(const std::string& fileName);
+    void ReportFailure(const char* why);
+
     const CGameRuleHDM& m_Rule;
     const TableLinks& m_Links;
     ReplayPlace m_Place;
-    std::filesystem::path m_TempName;
+    CReplayLineWriter m_Writer;
+    ReplaySummaryTexts m_ReplaySummary;
     bool m_bReplayRecording = false;
+    // The root end tag is written: nothing more until the next hand.
+    bool m_bRootClosed = false;
     int m_nReplayDepth = 0;
     int m_nReplayBetStatus = 0;
     std::uint32_t m_nReplayTime = 0;
+    int m_ReplayFlop[3] = {};
+    int m_nReplayFlopCount = 0;
     bool m_bReplayOpenHand = false;
 };

@@ -330,6 +330,10 @@ public:
     // `CDeskTop::SaveReplay`: the hand just played saved through the recorder; false when
     // nothing was saved.
     bool SaveReplayFile();
+    // The last hand start as it arrived (the replay header reads its cards and dealer).
+    Game2CStartGamePacketDataHDM GetStoredStart() const {
+        return Game2CStartGamePacketDataHDM::Read(m_StoredStart.data());
+    }
 
 private:
     void Trace(const char* format, ...) __attribute__((format(printf, 2, 3)));
