@@ -6,7 +6,9 @@
 
 void CReplayLineWriter::Reset() {
     std::error_code error;
-    std::filesystem::remove(m_Path, error);
+    // Only a file goes: a folder standing at the name is no temp file of ours.
+    if (!std::filesystem::is_directory(std::filesystem::symlink_status(m_Path, error)))
+        std::filesystem::remove(m_Path, error);
     m_bLostLine = false;
 }
 

@@ -82,7 +82,6 @@ bool CReplayRecorder::SaveReplayFile() {
     part += ".part";
     const std::string_view bytes(reinterpret_cast<const char*>(body->data()), body->size());
     if (!WriteReplayFile(part, bytes, time)) {
-        std::filesystem::remove(part, error);
         ReportFailure("the file cannot be written");
         return false;
     }
@@ -117,7 +116,11 @@ bool CReplayRecorder::WriteReplayFile(const std::filesystem::path& part, std::st
     const bool written = std::fwrite(head.data(), 1, head.size(), file) == head.size() &&
                          std::fwrite(body.data(), 1, body.size(), file) == body.size();
     const bool closed = std::fclose(file) == 0;
-    return written && closed;
+    if (written && closed) return true;
+    // A part file of ours that is not whole goes at once.
+    std::error_code error;
+    std::filesystem::remove(part, error);
+    return false;
 }
 
 void CReplayRecorder::ReportSaved(const std::string& fileName) {
