@@ -40,7 +40,7 @@ protected:
     }
 };
 
-constexpr std::string_view kShowdownFile =
+constexpr std::string_view kShowdownSummary =
     "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n"
     "<corvantile-replay xmlns=\"http://corvantile.example/\">\r\n"
     "<!--\r\n"
@@ -49,49 +49,9 @@ constexpr std::string_view kShowdownFile =
     "3\r\n"
     "me\r\n"
     "A,5 Full House\r\n"
-    "-->\r\n"
-    "\t<info>\r\n"
-    "\t\t<type>official</type>\r\n"
-    "\t\t<channel>Rose &amp; Thorn</channel>\r\n"
-    "\t\t<title>Corvantile</title>\r\n"
-    "\t\t<room>17 Table </room>\r\n"
-    "\t\t<msg>\xB0\xC1...</msg>\r\n"
-    "\t\t<rules>\r\n"
-    "\t\t\t<type>holdem</type>\r\n"
-    "\t\t\t<betting>no-limit</betting>\r\n"
-    "\t\t\t<ante>100</ante>\r\n"
-    "\t\t\t<small-blind>200</small-blind>\r\n"
-    "\t\t\t<big-blind>400</big-blind>\r\n"
-    "\t\t\t<option handopen=\"me\" />\r\n"
-    "\t\t</rules>\r\n"
-    "\t\t<players>\r\n"
-    "\t\t\t<player>\r\n"
-    "\t\t\t\t<id>me</id>\r\n"
-    "\t\t\t\t<number>0</number>\r\n"
-    "\t\t\t\t<sex>1</sex>\r\n"
-    "\t\t\t\t<grade>0</grade>\r\n"
-    "\t\t\t\t<chips>10000</chips>\r\n"
-    "\t\t\t\t<comment></comment>\r\n"
-    "\t\t\t</player>\r\n"
-    "\t\t\t<player>\r\n"
-    "\t\t\t\t<id>a&lt;b</id>\r\n"
-    "\t\t\t\t<number>4</number>\r\n"
-    "\t\t\t\t<sex>1</sex>\r\n"
-    "\t\t\t\t<grade>2</grade>\r\n"
-    "\t\t\t\t<chips>10000</chips>\r\n"
-    "\t\t\t\t<comment>hi &quot;all&quot;--</comment>\r\n"
-    "\t\t\t</player>\r\n"
-    "\t\t\t<player>\r\n"
-    "\t\t\t\t<id>bob</id>\r\n"
-    "\t\t\t\t<number>5</number>\r\n"
-    "\t\t\t\t<sex>1</sex>\r\n"
-    "\t\t\t\t<grade>-1</grade>\r\n"
-    "\t\t\t\t<chips>10000</chips>\r\n"
-    "\t\t\t\t<comment></comment>\r\n"
-    "\t\t\t</player>\r\n"
-    "\t\t</players>\r\n"
-    "\t</info>\r\n"
-    "\t<dealer>4</dealer>\r\n"
+    "-->\r\n";
+
+constexpr std::string_view kShowdownBody =
     "\t<preflop>\r\n"
     "\t\t<player action=\"open-hand\" number=\"0\" card=\"1:14\" />\r\n"
     "\t\t<player number=\"5\" action=\"small-blind\" callchips=\"0\" raisechips=\"200\" "
@@ -143,7 +103,8 @@ TEST_F(WholeHand, ShowdownIsSavedByteForByte) {
     PlayShowdown();
     ASSERT_TRUE(recorder.IsRecording());
     ASSERT_TRUE(recorder.SaveReplayFile());
-    EXPECT_EQ(ReadAll(SavedFile()), kShowdownFile);
+    EXPECT_EQ(ReadAll(SavedFile()), std::string(kShowdownSummary) + std::string(kThreeSeatsHead) +
+                                        std::string(kShowdownBody));
 }
 
 TEST_F(WholeHand, SavedFileReadsBackAndIsIndexed) {
