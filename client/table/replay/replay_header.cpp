@@ -3,6 +3,7 @@
 
 #include "replay/replay_text.h"
 #include "table/replay/replay_recorder.h"
+#include "table/replay/replay_text_bounds.h"
 #include "table/rule/game_rule_hdm.h"
 #include "table/rule/seat_map.h"
 
@@ -11,9 +12,6 @@ namespace {
 // The user record's comment: the 24 bytes at 37 that nothing else uses, NUL-ended or full.
 constexpr int kCommentOffset = 37;
 constexpr std::size_t kCommentField = 24;
-constexpr std::size_t kChannelBytes = 192;
-constexpr std::size_t kIdBytes = 192;
-constexpr std::size_t kCommentBytes = 144;
 // "걍..." in CP949.
 constexpr const char* kReplayMessage = "\xB0\xC1...";
 
@@ -32,7 +30,7 @@ void CReplayRecorder::WriteHeader() {
     Deeper();
     Line("<type>official</type>");
     Line("<channel>%s</channel>",
-         EscapeReplayText(channel != nullptr ? channel : "", kChannelBytes).c_str());
+         EscapeReplayText(channel != nullptr ? channel : "", kReplayChannelBytes).c_str());
     Line("<title>%s</title>", "Corvantile");
     Line("<room>%d Table </room>", status.RoomNumber());
     Line("<msg>%s</msg>", kReplayMessage);
@@ -79,12 +77,12 @@ void CReplayRecorder::WritePlayer(int pos, int seat) {
     const auto grade = static_cast<std::int8_t>(user[GameUserInfoLayout::kGrade]);
     Line("<player>");
     Deeper();
-    Line("<id>%s</id>", EscapeReplayText(status.SeatId(seat), kIdBytes).c_str());
+    Line("<id>%s</id>", EscapeReplayText(status.SeatId(seat), kReplayNameBytes).c_str());
     Line("<number>%d</number>", pos);
     Line("<sex>%d</sex>", 1);
     Line("<grade>%d</grade>", grade);
     Line("<chips>%" PRId64 "</chips>", status.seatMoney[seat]);
-    Line("<comment>%s</comment>", EscapeReplayText(CommentOf(user), kCommentBytes).c_str());
+    Line("<comment>%s</comment>", EscapeReplayText(CommentOf(user), kReplayCommentBytes).c_str());
     Shallower();
     Line("</player>");
     ++m_ReplaySummary.listedPlayers;

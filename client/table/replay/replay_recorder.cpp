@@ -9,13 +9,11 @@
 
 #include "replay/replay_text.h"
 #include "table/replay/replay_street_tags.h"
+#include "table/replay/replay_text_bounds.h"
 #include "table/rule/game_rule_hdm.h"
 #include "table/rule/seat_map.h"
 
 namespace {
-
-// Escaped texts stay well inside a line: a hand name or an ID at most this long.
-constexpr std::size_t kNameBytes = 192;
 
 bool Is(const char* name, const char* expected) {
     return std::strcmp(name, expected) == 0;
@@ -172,7 +170,7 @@ void CReplayRecorder::Disconnect(int seat) {
 void CReplayRecorder::ShowPercent(int screenPos, int percent) {
     const int seat = m_Rule.GetServerSeat(screenPos);
     if (!IsSeatIndex(seat)) return;
-    const std::string hands = EscapeReplayText(m_Rule.m_PokerString[seat], kNameBytes);
+    const std::string hands = EscapeReplayText(m_Rule.m_PokerString[seat], kReplayNameBytes);
     Line("<player action=\"show-percent\" number=\"%d\" value=\"%d\" hands=\"%s\"/>", screenPos,
          percent, hands.c_str());
 }
@@ -209,7 +207,8 @@ void CReplayRecorder::WriteReveal(const char* action, int screenPos, int card1, 
         Trace("replay %s of position %d skipped: no such seat", action, screenPos);
         return;
     }
-    const std::string hands = EscapeReplayText(handName != nullptr ? handName : "", kNameBytes);
+    const std::string hands =
+        EscapeReplayText(handName != nullptr ? handName : "", kReplayNameBytes);
     Line("<player action=\"%s\" number=\"%d\" card=\"%d:%d\" hands=\"%s\" />", action, screenPos,
          card1, card2, hands.c_str());
 }

@@ -5,16 +5,8 @@
 #include "replay/replay_text.h"
 #include "table/replay/replay_recorder.h"
 #include "table/replay/replay_street_tags.h"
+#include "table/replay/replay_text_bounds.h"
 #include "table/rule/cards.h"
-
-namespace {
-
-constexpr std::size_t kIdBytes = 192;
-// The winners' IDs joined, inside their line.
-constexpr std::size_t kWinnerIdsBytes = 480;
-constexpr std::size_t kRankingBytes = 192;
-
-}  // namespace
 
 void CReplayRecorder::BeginResult() {
     if (m_bRootClosed) return;
@@ -29,15 +21,15 @@ void CReplayRecorder::BeginResult() {
 void CReplayRecorder::ResultWinners(const char* const* ids, int count) {
     if (m_bRootClosed) return;
     if (count == 1) {
-        Line("<id>%s</id>", EscapeReplayText(ids[0], kIdBytes).c_str());
+        Line("<id>%s</id>", EscapeReplayText(ids[0], kReplayNameBytes).c_str());
         m_ReplaySummary.winner = ReplaySummaryText(ids[0], ReplaySummaryTexts::kWinnerBytes);
         return;
     }
     std::string joined;
     for (int i = 0; i < count; ++i) {
-        const std::string id = EscapeReplayText(ids[i], kIdBytes);
+        const std::string id = EscapeReplayText(ids[i], kReplayNameBytes);
         const std::size_t separator = i > 0 ? 1 : 0;
-        if (joined.size() + separator + id.size() > kWinnerIdsBytes) {
+        if (joined.size() + separator + id.size() > kReplayWinnerIdsBytes) {
             Trace("replay: winner IDs from the %dth on left out", i + 1);
             break;
         }
@@ -68,7 +60,7 @@ void CReplayRecorder::ResultMoney(const int* best5, const std::int64_t money[6])
 void CReplayRecorder::HandRanking(const char* text) {
     if (m_bRootClosed) return;
     const char* ranking = text != nullptr ? text : "";
-    Line("<hand_ranking>%s</hand_ranking>", EscapeReplayText(ranking, kRankingBytes).c_str());
+    Line("<hand_ranking>%s</hand_ranking>", EscapeReplayText(ranking, kReplayNameBytes).c_str());
     m_ReplaySummary.ranking = ReplaySummaryText(ranking, ReplaySummaryTexts::kRankingBytes);
 }
 

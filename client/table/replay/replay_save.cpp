@@ -11,12 +11,12 @@
 #include "replay/replay_text.h"
 #include "replay/strict_xml.h"
 #include "table/replay/replay_recorder.h"
+#include "table/replay/replay_text_bounds.h"
 #include "table/rule/game_rule_hdm.h"
 
 namespace {
 
 constexpr std::uint32_t kNoticeColor = 0xFFCCCCCC;
-constexpr std::size_t kXmlnsBytes = 256;
 
 // The wait cursor while the files are written, then the cursor shown before.
 class WaitCursor {
@@ -106,7 +106,7 @@ bool CReplayRecorder::WriteReplayFile(const std::filesystem::path& part, std::st
                        status.Option() == 4, status.Ante());
     const std::string head =
         std::string("<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n") +
-        "<corvantile-replay xmlns=\"" + EscapeReplayText(m_Place.xmlns, kXmlnsBytes) +
+        "<corvantile-replay xmlns=\"" + EscapeReplayText(m_Place.xmlns, kReplayXmlnsBytes) +
         "\">\r\n<!--\r\n" +
         ReplaySummaryText(ReplayDateText(time), ReplaySummaryTexts::kDateBytes) + "\r\n" +
         roomKind + "\r\n" + std::to_string(summary.listedPlayers) + "\r\n" + summary.winner +
