@@ -107,6 +107,62 @@ TEST_F(WholeHand, ShowdownIsSavedByteForByte) {
                                         std::string(kShowdownBody));
 }
 
+// Everyone else folds before the flop: the streets after it are left out, the winner is named,
+// the ranking is "Draw" and no best five is known.
+constexpr std::string_view kFoldWinSummary =
+    "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n"
+    "<corvantile-replay xmlns=\"http://corvantile.example/\">\r\n"
+    "<!--\r\n"
+    "2026/12/19 08:01:02\r\n"
+    "Rose-$100\r\n"
+    "3\r\n"
+    "me\r\n"
+    "Draw\r\n"
+    "-->\r\n";
+
+constexpr std::string_view kFoldWinBody =
+    "\t<preflop>\r\n"
+    "\t\t<player action=\"open-hand\" number=\"0\" card=\"1:14\" />\r\n"
+    "\t\t<player number=\"5\" action=\"small-blind\" callchips=\"0\" raisechips=\"200\" "
+    "time=\"1000\" />\r\n"
+    "\t\t<player number=\"0\" action=\"big-blind\" callchips=\"200\" raisechips=\"200\" "
+    "time=\"500\" />\r\n"
+    "\t\t<player number=\"4\" action=\"fold\" callchips=\"0\" raisechips=\"0\" time=\"800\" />\r\n"
+    "\t\t<player number=\"5\" action=\"fold\" callchips=\"0\" raisechips=\"0\" time=\"900\" />\r\n"
+    "\t</preflop>\r\n"
+    "\t<result>\r\n"
+    "\t\t<winner>\r\n"
+    "\t\t\t<id>me</id>\r\n"
+    "\t\t\t<hand></hand>\r\n"
+    "\t\t\t<result_money number=\"0\" money=\"400\"/>\r\n"
+    "\t\t\t<result_money number=\"1\" money=\"0\"/>\r\n"
+    "\t\t\t<result_money number=\"2\" money=\"0\"/>\r\n"
+    "\t\t\t<result_money number=\"3\" money=\"0\"/>\r\n"
+    "\t\t\t<result_money number=\"4\" money=\"-100\"/>\r\n"
+    "\t\t\t<result_money number=\"5\" money=\"-300\"/>\r\n"
+    "\t\t\t<hand_ranking>Draw</hand_ranking>\r\n"
+    "\t\t</winner>\r\n"
+    "\t</result>\r\n"
+    "</corvantile-replay>\r\n";
+
+TEST_F(WholeHand, FoldWinIsSavedByteForByteAndReadsBack) {
+    StartHand();
+    Push(kBetStart, golden::BetStart(2));
+    Settle();
+    After(1000, kBet, golden::BetNotice({2, 3, 2, 1, 2008, 200, 200, 800}));
+    After(500, kBet, golden::BetNotice({3, 1, 2, 2, 2008, 400, 200, 800}));
+    After(800, kBet, golden::BetNotice({1, 2, 2, 0, 2006, 0, 0, 800}));
+    After(900, kBet, golden::BetNotice({2, 3, 2, 0, 2006, 0, 0, 800}));
+    Body result = golden::Result({{}, {0, 0}, {0, 0}, {1, 14}}, {}, {3}, false);
+    result.I64(136 + 8 * 1, -100).I64(136 + 8 * 2, -300).I64(136 + 8 * 3, 400);
+    After(10, kResult, result);
+    ASSERT_TRUE(recorder.SaveReplayFile());
+    const std::string saved = ReadAll(SavedFile());
+    EXPECT_EQ(saved, std::string(kFoldWinSummary) + std::string(kThreeSeatsHead) +
+                         std::string(kFoldWinBody));
+    EXPECT_TRUE(std::holds_alternative<Replay>(ReadReplay(saved)));
+}
+
 TEST_F(WholeHand, SavedFileReadsBackAndIsIndexed) {
     PlayShowdown();
     ASSERT_TRUE(recorder.SaveReplayFile());
