@@ -82,6 +82,14 @@ TEST_F(Save, HandWithALostLineIsNotSaved) {
     EXPECT_FALSE(std::filesystem::exists(Replays() / "KVFT.kvt"));
 }
 
+TEST_F(Save, HandWhoseFileIsGoneIsNotSaved) {
+    PlayHand();
+    std::filesystem::remove(recorder.GetReplayTempName());
+    EXPECT_FALSE(recorder.SaveReplayFile());
+    ExpectFailureNotice();
+    EXPECT_TRUE(service.Traced("the recorded hand cannot be read"));
+}
+
 TEST_F(Save, NothingToSaveBeforeAHandHasEnded) {
     EXPECT_FALSE(recorder.SaveReplayFile());
     ExpectFailureNotice();
