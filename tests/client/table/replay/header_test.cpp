@@ -67,6 +67,20 @@ TEST_F(Header, SeatsShortOfFiveAntesAreNotListed) {
     EXPECT_EQ(std::count(players.begin(), players.end(), "\t\t\t\t<id>enough</id>"), 1);
 }
 
+TEST_F(Header, BlindsOfALargeAnteAreSixtyFourBit) {
+    Body status = ThreeSeats();
+    status.I32(12, 2000000000);
+    StartHand(status);
+    const auto lines = Recorded();
+    const auto rules = Between(lines, "\t\t<rules>", "\t\t</rules>");
+    ASSERT_EQ(rules.size(), 8u);
+    EXPECT_EQ(rules[3], "\t\t\t<ante>2000000000</ante>");
+    EXPECT_EQ(rules[4], "\t\t\t<small-blind>4000000000</small-blind>");
+    EXPECT_EQ(rules[5], "\t\t\t<big-blind>8000000000</big-blind>");
+    // Five antes are 10,000,000,000: no seat has them.
+    EXPECT_EQ(Between(lines, "\t\t<players>", "\t\t</players>").size(), 2u);
+}
+
 TEST_F(Header, NewcomersPayTheJointBlindOfFiveAntes) {
     Enter(ThreeSeats(), 13);
     Settle();
