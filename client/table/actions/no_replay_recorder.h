@@ -28,6 +28,7 @@ public:
     void HandRanking(const char*) override {}
     void EndResult() override {}
     bool IsRecording() const override { return false; }
+    bool SaveReplayFile() override { return false; }
 
 private:
     int m_nStreet = 0;

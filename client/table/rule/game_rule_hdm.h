@@ -407,6 +407,14 @@ public:
     // The money by which chip throws are judged big: the table money at entry in a tournament
     // channel, else the room's limit money.
     std::int64_t LimitMoney() const;
+    // ---- Replays ----
+    // `CDeskTop::SaveReplay`: the hand just played saved through the recorder; false when
+    // nothing was saved.
+    bool SaveReplayFile();
+    // The last hand start as it arrived (the replay header reads its cards and dealer).
+    Game2CStartGamePacketDataHDM GetStoredStart() const {
+        return Game2CStartGamePacketDataHDM::Read(m_StoredStart.data());
+    }
 
 private:
     // ---- Bet buttons and board cards ----

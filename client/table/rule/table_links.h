@@ -154,6 +154,10 @@ public:
     virtual void HandRanking(const char* text) = 0;
     virtual void EndResult() = 0;
     virtual bool IsRecording() const = 0;
+    // ---- Saving ----
+    // The hand just played written as a replay file and the index rewritten; false when
+    // nothing was saved (the failure has been noticed to the player).
+    virtual bool SaveReplayFile() = 0;
 };
 
 // The sound system as the table uses it.
