@@ -1,20 +1,20 @@
 #include "table/actions/table_action_handler.h"
 
-#include <cstdio>
+#include <cstdarg>
 
 #include "table/rule/seat_map.h"
+#include "table/rule/trace_line.h"
 
 CTableActionHandler::CTableActionHandler(CGameRuleHDM& rule, const TableLinks& links,
                                          CTableEffectStarts& effects)
     : m_Rule(rule), m_Links(links), m_Effects(effects) {}
 
 void CTableActionHandler::Trace(const char* format, ...) {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string text = FormatTraceLine(format, args);
     va_end(args);
-    m_Links.service->Trace(text);
+    m_Links.service->Trace(text.c_str());
 }
 
 void CTableActionHandler::StartAction(const CActionInfo& row) {

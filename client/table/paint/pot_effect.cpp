@@ -4,19 +4,15 @@
 #include <cstdio>
 
 #include "core/display/image_manager.h"
+#include "table/paint/pot_rows.h"
 #include "table/screen/tile_draw.h"
 
 namespace {
 
-constexpr int kRowGap = 30;
+using namespace pot_rows;
+
 constexpr int kStandingAlpha = 200;
 constexpr int kStanding = -1;  // a row that does not slide
-constexpr int kPotPanel = 944;
-constexpr int kRunningPanel = 945;
-constexpr int kMainLabel = 960;
-constexpr int kSecondLabel = 961;
-constexpr int kOneSideLabel = 962;
-constexpr int kTwoSidesLabel = 963;
 constexpr int kSlideSound = 50;
 constexpr int kSecondPotLastStep = 10;
 constexpr int kThirdPotLastStep = 19;

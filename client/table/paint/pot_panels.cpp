@@ -1,19 +1,15 @@
 #include "table/paint/pot_panels.h"
 
 #include "core/display/image_manager.h"
+#include "table/paint/pot_rows.h"
 #include "table/screen/sprite_number.h"
 #include "table/screen/tile_draw.h"
 
 namespace {
 
-constexpr int kRowGap = 30;
+using namespace pot_rows;
+
 constexpr int kPanelAlpha = 200;
-constexpr int kPotPanel = 944;
-constexpr int kRunningPanel = 945;
-constexpr int kMainLabel = 960;
-constexpr int kSecondLabel = 961;
-constexpr int kOneSideLabel = 962;
-constexpr int kTwoSidesLabel = 963;
 constexpr int kPotFont = 834;
 constexpr int kRunningFont = 844;
 

@@ -1,13 +1,13 @@
 #include "table/rule/game_rule_hdm.h"
 
 #include <cstdarg>
-#include <cstdio>
 
 #include "core/app/client_core.h"
 #include "core/app/reg_key_holder.h"
 #include "core/net/packet_ids.h"
 #include "platform/trace.h"
 #include "table/rule/seat_map.h"
+#include "table/rule/trace_line.h"
 
 int g_nTurnTime = 10000;
 int g_nNextHandWait = 0;
@@ -27,22 +27,20 @@ void CGameRuleHDM::ResetCurrentScreen() {
 }
 
 void CGameRuleHDM::Trace(const char* format, ...) {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string text = FormatTraceLine(format, args);
     va_end(args);
-    m_Links.service->Trace(text);
+    m_Links.service->Trace(text.c_str());
 }
 
 void CGameRuleHDM::Drop(const char* format, ...) {
-    char text[512];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(text, sizeof text, format, args);
+    const std::string text = FormatTraceLine(format, args);
     va_end(args);
-    m_Links.service->Trace(text);
-    plat::trace("%s", text);
+    m_Links.service->Trace(text.c_str());
+    plat::trace("%s", text.c_str());
 }
 
 void CGameRuleHDM::Send(std::uint32_t id, const void* body, int length) {

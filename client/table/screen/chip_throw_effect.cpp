@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cstdarg>
-#include <cstdio>
 
 #include "table/rule/money.h"
+#include "table/rule/trace_line.h"
 #include "table/screen/chip_throw_tables.h"
 #include "table/screen/tile_draw.h"
 
@@ -28,12 +28,11 @@ void CChipThrowEffect::Clear() {
 }
 
 void CChipThrowEffect::TraceLine(const char* format, ...) {
-    char line[256];
     va_list args;
     va_start(args, format);
-    std::vsnprintf(line, sizeof(line), format, args);
+    const std::string line = FormatTraceLine(format, args);
     va_end(args);
-    m_pLink->Trace(line);
+    m_pLink->Trace(line.c_str());
 }
 
 bool CChipThrowEffect::SeatPos(int seat, int& pos) const {
