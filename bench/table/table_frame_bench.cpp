@@ -1,0 +1,271 @@
+// One frame of the table screen at its busiest and at rest: the real rule, screen and view with
+// the data tree's art, headless, put into their state by golden packets through the rule's own
+// handlers and by the effects' own starts. A frame's work is the client's: the rule's tick and
+// actions, the frame's draw commands executed, the frame presented.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "core/app/client_core.h"
+#include "core/display/ddraw_screen.h"
+#include "core/display/image_manager.h"
+#include "core/net/packet_ids.h"
+#include "core/widgets/ui_list_view.h"
+#include "table/actions/no_replay_recorder.h"
+#include "table/desk/desk_chat.h"
+#include "table/desk/desk_top.h"
+#include "table/desk/table_view.h"
+#include "table/rule/game_rule_hdm.h"
+#include "table/screen/card_sprite.h"
+#include "table/screen/chip_throw_effect.h"
+#include "table_fakes.h"
+#include "table_harness.h"
+
+namespace {
+
+using golden::Bet;
+
+constexpr int kFrameMs = 30;
+constexpr int kOwnSeat = 3;
+constexpr int kOwnUserNo = 13;
+constexpr std::int64_t kSeatMoney = 123'456'789;
+// The busy effects restart at this time in every measured round, so each round's frame
+// shows the same moment of them.
+constexpr std::uint32_t kRoundStart = 1'000'000;
+// The result chain runs this long before the round, so its banner is up.
+constexpr std::uint32_t kResultLead = 900;
+// Frames before the pot flies: its columns count up to seven nines first.
+constexpr int kPotCountFrames = 10;
+// Frames of the flight before the measured one.
+constexpr int kFlightFrames = 2;
+constexpr int kPotFlySteps = 30;
+constexpr int kFlopFlipMs = 1000;
+// The flying cards never land while measured.
+constexpr int kCardFlightFrames = 100000;
+
+int Elapsed(std::chrono::steady_clock::time_point start) {
+    return static_cast<int>(std::chrono::duration_cast<std::chrono::nanoseconds>(
+                                std::chrono::steady_clock::now() - start)
+                                .count());
+}
+
+// The rule, its view and its screen as the client wires them, with the clocks in hand and
+// nothing sent anywhere.
+struct TableScene {
+    CDDrawScreen screen;
+    CImageManager images;
+    RecordingLobby lobby;
+    CNoReplayRecorder recorder;
+    RecordingSound sound;
+    RecordingService service;
+    TableLinks links{&desk, &lobby, &recorder, &sound, &service, &view};
+    CGameRuleHDM rule{links};
+    CTableView view{rule, links};
+    CDeskTop desk{rule, links, view};
+    std::vector<std::unique_ptr<CCardSprite>> flyingCards;
+    // The last frame's draw commands.
+    int commands = 0;
+
+    TableScene() {
+        setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
+        screen.CreateDirectDraw();
+        screen.SetPresenter(plat::createHeadlessPresenter());
+        screen.SetMode(0, 1, 1024, 768, 0);
+        screen.CreateTextLayer();
+        images.Create(&screen, 144, 96, 2500, 500);
+        gImageManager = &images;
+        gGameRuleHDM = &rule;
+        gDeskTop = &desk;
+        desk.CreateTableControls();
+        desk.LoadTableResources();
+        EnterTable();
+    }
+    ~TableScene() {
+        RemoveFlyingCards();
+        desk.DestroyControls();
+        gDeskTop = nullptr;
+        gGameRuleHDM = nullptr;
+        gImageManager = nullptr;
+        gScreenState = 0;
+    }
+
+    // The lobby's road into a table of six, the player on seat 3.
+    void EnterTable() {
+        std::vector<SeatSpec> seats;
+        const char* const ids[6] = {"dealer", "smallblind", "bigblind", "me", "raiser", "caller"};
+        for (int s = 0; s < 6; ++s) seats.push_back({s, 10 + s, ids[s], kSeatMoney});
+        const Body status = golden::Status(seats);
+        desk.OnEnterRoom(1);
+        desk.SetMyUserNo(kOwnUserNo);
+        desk.InitGameRule(0, 0);
+        desk.NewGame();
+        desk.SetGameStatus(status.data(), status.size(), false);
+        desk.ApplyFirstGameStatus(false);
+        Settle();
+    }
+
+    void Push(std::uint32_t id, const Body& body) {
+        desk.PushPacket(id, body.size() + 8, body.data());
+    }
+
+    // A hand dealt to all six, blinds, raises, calls, a fold and an all-in, the flop, and the
+    // small blind to act; a full chat list and the win percentages beside it.
+    void PlayToTheFlop() {
+        Push(PID_GAME2C_NOTIFY_START_GAME_HDM, golden::Start(1, 14, {0, 1, 2, 3, 4, 5}, 0, 1, 2));
+        Settle();
+        Push(PID_GAME2C_NOTIFY_BET_START_HDM, golden::BetStart(1));
+        Settle();
+        const Bet preFlop[] = {
+            {1, 2, 2, 1, 2008, 200, 200, 800}, {2, 3, 2, 2, 2008, 400, 200, 1200},
+            {3, 4, 2, 0, 2004, 400, 0, 1600},  {4, 5, 2, 0, 2008, 800, 400, 2400},
+            {5, 0, 2, 0, 2006, 0, 0, 2400},    {0, 1, 2, 0, 2004, 800, 0, 3200},
+            {1, 2, 2, 0, 2004, 600, 0, 3800},  {2, 3, 2, 0, 2004, 400, 0, 4200},
+            {3, 4, 2, 0, 2004, 400, 0, 4600}};
+        for (const Bet& bet : preFlop) Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice(bet));
+        Settle();
+        Push(PID_GAME2C_NOTIFY_POT_STATUS_HDM, golden::Pot(1, {5, 18, 31}, 800, 1, 4800));
+        Settle();
+        const Bet flop[] = {{1, 2, 5, 0, 2005, 0, 0, 4800},
+                            {2, 3, 5, 0, 2008, 1000, 1000, 5800},
+                            {3, 4, 5, 0, 2004, 1000, 0, 6800},
+                            {4, 0, 5, 0, 2007, 5000, 4000, 11800}};
+        for (const Bet& bet : flop) Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice(bet));
+        Settle();
+        rule.m_bShowPercent = true;
+        for (int s = 0; s < 6; ++s) rule.m_WinPercent.m_WinPercent[s] = 10 + 13 * s;
+        if (CDeskChat* chat = desk.GetChat()) {
+            char line[96];
+            for (int i = 0; i < CDeskChat::kMaxChatRows; ++i) {
+                std::snprintf(line, sizeof line,
+                              "raiser : %d nice hand, and a long line that wraps", i);
+                chat->AddSystemLine(line, kChatColor);
+            }
+        }
+    }
+
+    // Frames until both queues are empty.
+    void Settle(int limit = 3000) {
+        for (int n = 0; n < limit; ++n) {
+            if (rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0) return;
+            Frame();
+        }
+    }
+
+    void Tick() {
+        service.frameTime += kFrameMs;
+        service.systemTime += kFrameMs;
+    }
+
+    // One client frame at the table.
+    void Frame() {
+        Tick();
+        Work();
+    }
+    void Work() {
+        desk.OnFrame();
+        screen.UpdateWindowRects();
+        commands = static_cast<int>(screen.GetCommands().size());
+        screen.ExecuteCommands();
+        screen.Present();
+    }
+
+    void SetClock(std::uint32_t t) {
+        service.frameTime = t;
+        service.systemTime = t;
+    }
+
+    // Every effect of the table running at once, started as the action rows start them.
+    void StartEffects() {
+        RemoveFlyingCards();
+        sound.effects.clear();
+        sound.voices.clear();
+        service.sent.clear();
+        service.traces.clear();
+        SetClock(kRoundStart - kResultLead);
+        view.ClearResultEffects();
+        view.StartResultChain();
+        SetClock(kRoundStart);
+        view.StartBoardDelay(kFlopFlipMs);
+        CChipThrowEffect& throws = view.ChipThrows();
+        throws.Clear();
+        const int kinds[3] = {CChipThrowEffect::kKindScattered, CChipThrowEffect::kKindOneLine,
+                              CChipThrowEffect::kKindBurst};
+        const std::int64_t amounts[6] = {12'345'678, 999, 1'000, 54'321, 7'777'777, 250'000};
+        for (int s = 0; s < 6; ++s) view.ThrowStart(s, kinds[s % 3], amounts[s], false);
+        for (int seat : {0, 4}) {
+            auto card = std::make_unique<CCardSprite>(&view.PartsLink(), nullptr,
+                                                      table_codes::kFaceDownCard,
+                                                      CCardSprite::kTargetDeck, 0, 0);
+            card->MoveTo(seat, 0, kCardFlightFrames, 0);
+            if (view.AddSprite(card.get())) flyingCards.push_back(std::move(card));
+        }
+        view.PotReset();
+        view.PotSetAmount(CPotChipStack::kMaxShown);
+        for (int n = 0; n < kPotCountFrames; ++n) Frame();
+        const PositionLayout& layout = rule.GetPositionLayout();
+        for (int p = 0; p < 6; ++p) view.PotSetTarget(p, layout.seat[p].x, layout.seat[p].y);
+        view.PotStartFly(kPotFlySteps, layout.seat[0].x, layout.seat[0].y);
+        for (int n = 0; n < kFlightFrames; ++n) Frame();
+        Tick();
+    }
+
+    void RemoveFlyingCards() {
+        for (auto& card : flyingCards) view.RemoveSprite(card.get());
+        flyingCards.clear();
+    }
+
+    // What the busy frame lacks, or null.
+    const char* MissingEffect() {
+        if (flyingCards.size() != 2) return "two flying cards";
+        if (view.PotChipStack().GetState() != CPotChipStack::kStateFlying)
+            return "the pot's flight";
+        if (!rule.m_FlopFlip.active) return "the flop's flip";
+        for (int s = 0; s < 6; ++s) {
+            const auto& t = view.ChipThrows();
+            if (!t.GetOneLine(s).active && !t.GetBurst(s).active && t.GetScattered(s).amount == 0)
+                return "a throw of every seat";
+        }
+        return nullptr;
+    }
+};
+
+void TableFrameBusiest(benchmark::State& state) {
+    TableScene scene;
+    scene.PlayToTheFlop();
+    int commands = 0;
+    for (auto _ : state) {
+        scene.StartEffects();
+        if (const char* missing = scene.MissingEffect()) {
+            state.SkipWithError((std::string("the frame lacks ") + missing).c_str());
+            return;
+        }
+        const auto start = std::chrono::steady_clock::now();
+        scene.Work();
+        state.SetIterationTime(Elapsed(start) * 1e-9);
+        commands = scene.commands;
+    }
+    state.counters["draw_commands"] = commands;
+    state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
+}
+BENCHMARK(TableFrameBusiest)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void TableFrameStill(benchmark::State& state) {
+    TableScene scene;
+    int commands = 0;
+    for (auto _ : state) {
+        scene.Tick();
+        const auto start = std::chrono::steady_clock::now();
+        scene.Work();
+        state.SetIterationTime(Elapsed(start) * 1e-9);
+        commands = scene.commands;
+    }
+    state.counters["draw_commands"] = commands;
+}
+BENCHMARK(TableFrameStill)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
