@@ -31,6 +31,8 @@ namespace {
 using golden::Bet;
 
 constexpr int kFrameMs = 30;
+// Frames of the percentages' 300 ms fade-in.
+constexpr int kPercentFadeFrames = 12;
 constexpr int kOwnSeat = 3;
 constexpr int kOwnUserNo = 13;
 constexpr std::int64_t kSeatMoney = 123'456'789;
@@ -39,6 +41,9 @@ constexpr std::int64_t kSeatMoney = 123'456'789;
 constexpr std::uint32_t kRoundStart = 1'000'000;
 // The result chain runs this long before the round, so its banner is up.
 constexpr std::uint32_t kResultLead = 900;
+// How long the dealer has been thinking when a round starts: the turn's ten seconds are more
+// than half gone.
+constexpr std::uint32_t kTurnLead = 6000;
 // Frames before the pot flies: its columns count up to seven nines first.
 constexpr int kPotCountFrames = 10;
 // Frames of the flight before the measured one.
@@ -132,12 +137,21 @@ struct TableScene {
         Settle();
         const Bet flop[] = {{1, 2, 5, 0, 2005, 0, 0, 4800},
                             {2, 3, 5, 0, 2008, 1000, 1000, 5800},
-                            {3, 4, 5, 0, 2004, 1000, 0, 6800},
-                            {4, 0, 5, 0, 2007, 5000, 4000, 11800}};
+                            {3, 4, 5, 0, 2004, 1000, 0, 6800}};
         for (const Bet& bet : flop) Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice(bet));
         Settle();
+        // The dealer's turn starts well before the rounds, so its time bar burns low.
+        SetClock(kRoundStart - kTurnLead);
+        Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice({4, 0, 5, 0, 2007, 5000, 4000, 11800}));
+        Settle();
+        // The percentages as the all-in run-out shows them: drawn from now on, each seat's
+        // panel faded in.
         rule.m_bShowPercent = true;
-        for (int s = 0; s < 6; ++s) rule.m_WinPercent.m_WinPercent[s] = 10 + 13 * s;
+        for (int s = 0; s < 6; ++s) {
+            rule.m_WinPercent.m_WinPercent[s] = 10 + 13 * s;
+            view.StampPercentFadeIn(s);
+        }
+        for (int n = 0; n < kPercentFadeFrames; ++n) Frame();
         if (CDeskChat* chat = desk.GetChat()) {
             char line[96];
             for (int i = 0; i < CDeskChat::kMaxChatRows; ++i) {
@@ -225,6 +239,7 @@ struct TableScene {
         if (view.PotChipStack().GetState() != CPotChipStack::kStateFlying)
             return "the pot's flight";
         if (!rule.m_FlopFlip.active) return "the flop's flip";
+        if (!rule.IsTimeBarShown() || rule.m_CurBetIndex != 0) return "the dealer's time bar";
         for (int s = 0; s < 6; ++s) {
             const auto& t = view.ChipThrows();
             if (!t.GetOneLine(s).active && !t.GetBurst(s).active && t.GetScattered(s).amount == 0)
