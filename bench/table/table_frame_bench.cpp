@@ -31,6 +31,8 @@ namespace {
 using golden::Bet;
 
 constexpr int kFrameMs = 30;
+// Frames for the last marks to fade out.
+constexpr int kSettleFrames = 100;
 // Frames of the percentages' 300 ms fade-in.
 constexpr int kPercentFadeFrames = 12;
 constexpr int kOwnSeat = 3;
@@ -269,8 +271,12 @@ void TableFrameBusiest(benchmark::State& state) {
 }
 BENCHMARK(TableFrameBusiest)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The same hand at rest: nobody's turn, nothing moving.
 void TableFrameStill(benchmark::State& state) {
     TableScene scene;
+    scene.PlayToTheFlop();
+    scene.rule.StopTurnTimer();
+    for (int n = 0; n < kSettleFrames; ++n) scene.Frame();
     int commands = 0;
     for (auto _ : state) {
         scene.Tick();
