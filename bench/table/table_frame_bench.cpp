@@ -268,6 +268,8 @@ void TableFrameBusiest(benchmark::State& state) {
     }
     state.counters["draw_commands"] = commands;
     state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
+    // A full list refuses the rest of the frame's commands.
+    if (commands >= CDDrawScreen::MAX_COMMANDS) state.SetLabel("the draw commands overflow");
 }
 BENCHMARK(TableFrameBusiest)->UseManualTime()->Unit(benchmark::kMillisecond);
 
