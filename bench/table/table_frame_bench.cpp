@@ -120,8 +120,8 @@ struct TableScene {
         desk.PushPacket(id, body.size() + 8, body.data());
     }
 
-    // A hand dealt to all six, blinds, raises, calls, a fold and an all-in, the flop, and the
-    // small blind to act; a full chat list and the win percentages beside it.
+    // A hand dealt to all six: blinds, raises, calls, the flop, a check, a bet, a call and an
+    // all-in, and the dealer to act; the win percentages and a full chat list beside it.
     void PlayToTheFlop() {
         Push(PID_GAME2C_NOTIFY_START_GAME_HDM, golden::Start(1, 14, {0, 1, 2, 3, 4, 5}, 0, 1, 2));
         Settle();
@@ -130,21 +130,21 @@ struct TableScene {
         const Bet preFlop[] = {
             {1, 2, 2, 1, 2008, 200, 200, 800}, {2, 3, 2, 2, 2008, 400, 200, 1200},
             {3, 4, 2, 0, 2004, 400, 0, 1600},  {4, 5, 2, 0, 2008, 800, 400, 2400},
-            {5, 0, 2, 0, 2006, 0, 0, 2400},    {0, 1, 2, 0, 2004, 800, 0, 3200},
-            {1, 2, 2, 0, 2004, 600, 0, 3800},  {2, 3, 2, 0, 2004, 400, 0, 4200},
-            {3, 4, 2, 0, 2004, 400, 0, 4600}};
+            {5, 0, 2, 0, 2004, 800, 0, 3200},  {0, 1, 2, 0, 2004, 800, 0, 4000},
+            {1, 2, 2, 0, 2004, 600, 0, 4600},  {2, 3, 2, 0, 2004, 400, 0, 5000},
+            {3, 4, 2, 0, 2004, 400, 0, 5400}};
         for (const Bet& bet : preFlop) Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice(bet));
         Settle();
-        Push(PID_GAME2C_NOTIFY_POT_STATUS_HDM, golden::Pot(1, {5, 18, 31}, 800, 1, 4800));
+        Push(PID_GAME2C_NOTIFY_POT_STATUS_HDM, golden::Pot(1, {5, 18, 31}, 800, 1, 5400));
         Settle();
-        const Bet flop[] = {{1, 2, 5, 0, 2005, 0, 0, 4800},
-                            {2, 3, 5, 0, 2008, 1000, 1000, 5800},
-                            {3, 4, 5, 0, 2004, 1000, 0, 6800}};
+        const Bet flop[] = {{1, 2, 5, 0, 2005, 0, 0, 5400},
+                            {2, 3, 5, 0, 2008, 1000, 1000, 6400},
+                            {3, 4, 5, 0, 2004, 1000, 0, 7400}};
         for (const Bet& bet : flop) Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice(bet));
         Settle();
         // The dealer's turn starts well before the rounds, so its time bar burns low.
         SetClock(kRoundStart - kTurnLead);
-        Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice({4, 0, 5, 0, 2007, 5000, 4000, 11800}));
+        Push(PID_GAME2C_NOTIFY_BET_HDM, golden::BetNotice({4, 0, 5, 0, 2007, 5000, 4000, 12400}));
         Settle();
         // The percentages as the all-in run-out shows them: drawn from now on, each seat's
         // panel faded in.
