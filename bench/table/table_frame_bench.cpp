@@ -231,7 +231,7 @@ struct TableScene {
     }
 
     void RemoveFlyingCards() {
-        for (auto& card : flyingCards) view.RemoveSprite(card.get());
+        for (auto& card : flyingCards) desk.RemoveSprite(static_cast<CUIWindow*>(card.get()));
         flyingCards.clear();
     }
 
