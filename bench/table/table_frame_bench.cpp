@@ -16,6 +16,7 @@
 #include "core/display/image_manager.h"
 #include "core/net/packet_ids.h"
 #include "core/widgets/ui_list_view.h"
+#include "platform/bmp_file.h"
 #include "table/actions/no_replay_recorder.h"
 #include "table/desk/desk_chat.h"
 #include "table/desk/desk_top.h"
@@ -49,11 +50,11 @@ constexpr std::uint32_t kTurnLead = 6000;
 // Frames before the pot flies: its columns count up to seven nines first.
 constexpr int kPotCountFrames = 10;
 // Frames of the flight before the measured one.
-constexpr int kFlightFrames = 2;
+constexpr int kFlightFrames = 10;
 constexpr int kPotFlySteps = 30;
-constexpr int kFlopFlipMs = 1000;
-// The flying cards never land while measured.
-constexpr int kCardFlightFrames = 100000;
+constexpr int kFlopFlipMs = 800;
+// A dealt card's flight: drawn twice on the way, it lands in its third frame.
+constexpr int kDealFrames = 5;
 
 int Elapsed(std::chrono::steady_clock::time_point start) {
     return static_cast<int>(std::chrono::duration_cast<std::chrono::nanoseconds>(
@@ -213,20 +214,22 @@ struct TableScene {
                               CChipThrowEffect::kKindBurst};
         const std::int64_t amounts[6] = {12'345'678, 999, 1'000, 54'321, 7'777'777, 250'000};
         for (int s = 0; s < 6; ++s) view.ThrowStart(s, kinds[s % 3], amounts[s], false);
-        for (int seat : {0, 4}) {
-            auto card = std::make_unique<CCardSprite>(&view.PartsLink(), nullptr,
-                                                      table_codes::kFaceDownCard,
-                                                      CCardSprite::kTargetDeck, 0, 0);
-            card->MoveTo(seat, 0, kCardFlightFrames, 0);
-            if (view.AddSprite(card.get())) flyingCards.push_back(std::move(card));
-        }
         view.PotReset();
         view.PotSetAmount(CPotChipStack::kMaxShown);
         for (int n = 0; n < kPotCountFrames; ++n) Frame();
         const PositionLayout& layout = rule.GetPositionLayout();
         for (int p = 0; p < 6; ++p) view.PotSetTarget(p, layout.seat[p].x, layout.seat[p].y);
         view.PotStartFly(kPotFlySteps, layout.seat[0].x, layout.seat[0].y);
-        for (int n = 0; n < kFlightFrames; ++n) Frame();
+        for (int n = 1; n < kFlightFrames; ++n) Frame();
+        // Two cards dealt as the deal row deals them, measured in the middle of their flight.
+        for (int seat : {0, 4}) {
+            auto card = std::make_unique<CCardSprite>(&view.PartsLink(), nullptr,
+                                                      table_codes::kFaceDownCard,
+                                                      CCardSprite::kTargetDeck, 0, 1);
+            card->MoveTo(seat, 0, kDealFrames, 0);
+            if (view.AddSprite(card.get())) flyingCards.push_back(std::move(card));
+        }
+        Frame();
         Tick();
     }
 
@@ -237,7 +240,8 @@ struct TableScene {
 
     // What the busy frame lacks, or null.
     const char* MissingEffect() {
-        if (flyingCards.size() != 2) return "two flying cards";
+        if (flyingCards.size() != 2 || !flyingCards[0]->IsMoving() || !flyingCards[1]->IsMoving())
+            return "two flying cards";
         if (view.PotChipStack().GetState() != CPotChipStack::kStateFlying)
             return "the pot's flight";
         if (!rule.m_FlopFlip.active) return "the flop's flip";
@@ -250,6 +254,16 @@ struct TableScene {
         return nullptr;
     }
 };
+
+// With CORVANTILE_BENCH_FRAMES set to a folder, the last measured frame is saved there as a
+// picture, to see what was measured.
+void SaveFrame(TableScene& scene, const char* name) {
+    const char* folder = std::getenv("CORVANTILE_BENCH_FRAMES");
+    if (folder == nullptr) return;
+    const std::string path = std::string(folder) + "/table_frame_" + name + ".bmp";
+    if (!plat::writeBmpFile(scene.screen.GetPresenter()->shownFrame(), path))
+        std::fprintf(stderr, "%s could not be written\n", path.c_str());
+}
 
 void TableFrameBusiest(benchmark::State& state) {
     TableScene scene;
@@ -266,6 +280,7 @@ void TableFrameBusiest(benchmark::State& state) {
         state.SetIterationTime(Elapsed(start) * 1e-9);
         commands = scene.commands;
     }
+    SaveFrame(scene, "busiest");
     state.counters["draw_commands"] = commands;
     state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
     // A full list refuses the rest of the frame's commands.
@@ -287,6 +302,7 @@ void TableFrameStill(benchmark::State& state) {
         state.SetIterationTime(Elapsed(start) * 1e-9);
         commands = scene.commands;
     }
+    SaveFrame(scene, "still");
     state.counters["draw_commands"] = commands;
 }
 BENCHMARK(TableFrameStill)->UseManualTime()->Unit(benchmark::kMillisecond);
