@@ -42,11 +42,14 @@ constexpr std::int64_t kSeatMoney = 123'456'789;
 // The busy effects restart at this time in every measured round, so each round's frame
 // shows the same moment of them.
 constexpr std::uint32_t kRoundStart = 1'000'000;
-// The result chain runs this long before the round, so its banner is up.
-constexpr std::uint32_t kResultLead = 900;
+// The result money's eight digit places, as the game result sets them.
+constexpr int kRollerXs[8] = {400, 429, 470, 499, 528, 569, 598, 627};
+constexpr std::int64_t kResultMoney = 12'345'678;
+// Frames the result chain gets to show its board: intro, banner delay and banner.
+constexpr int kResultChainFrames = 200;
 // How long the dealer has been thinking when a round starts: the turn's ten seconds are more
 // than half gone.
-constexpr std::uint32_t kTurnLead = 6000;
+constexpr std::uint32_t kTurnLead = 7000;
 // Frames before the pot flies: its columns count up to seven nines first.
 constexpr int kPotCountFrames = 10;
 // Frames of the flight before the measured one.
@@ -165,6 +168,16 @@ struct TableScene {
         }
     }
 
+    // The result chain played until its board shows, a winner's seat effect beside it; its
+    // marks then stay.
+    void ShowResult() {
+        view.SetRollerDigits(kResultMoney, kRollerXs);
+        view.StartResultChain();
+        view.AddSeatEffectB(kOwnSeat);
+        for (int n = 0; n < kResultChainFrames && !view.Animators().IsResultBoardShown(); ++n)
+            Frame();
+    }
+
     // Frames until both queues are empty.
     void Settle(int limit = 3000) {
         for (int n = 0; n < limit; ++n) {
@@ -203,9 +216,6 @@ struct TableScene {
         sound.voices.clear();
         service.sent.clear();
         service.traces.clear();
-        SetClock(kRoundStart - kResultLead);
-        view.ClearResultEffects();
-        view.StartResultChain();
         SetClock(kRoundStart);
         view.StartBoardDelay(kFlopFlipMs);
         CChipThrowEffect& throws = view.ChipThrows();
@@ -245,6 +255,10 @@ struct TableScene {
         if (view.PotChipStack().GetState() != CPotChipStack::kStateFlying)
             return "the pot's flight";
         if (!rule.m_FlopFlip.active) return "the flop's flip";
+        if (!view.Animators().IsResultBoardShown()) return "the result chain's board";
+        if (desk.GetChatList() == nullptr ||
+            desk.GetChatList()->GetRowCount() < CDeskChat::kMaxChatRows)
+            return "a full chat list";
         if (!rule.IsTimeBarShown() || rule.m_CurBetIndex != 0) return "the dealer's time bar";
         for (int s = 0; s < 6; ++s) {
             const auto& t = view.ChipThrows();
@@ -268,6 +282,7 @@ void SaveFrame(TableScene& scene, const char* name) {
 void TableFrameBusiest(benchmark::State& state) {
     TableScene scene;
     scene.PlayToTheFlop();
+    scene.ShowResult();
     int commands = 0;
     for (auto _ : state) {
         scene.StartEffects();
