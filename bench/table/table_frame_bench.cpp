@@ -59,11 +59,22 @@ constexpr int kFlopFlipMs = 800;
 // A dealt card's flight: drawn twice on the way, it lands in its third frame.
 constexpr int kDealFrames = 5;
 
-int Elapsed(std::chrono::steady_clock::time_point start) {
-    return static_cast<int>(std::chrono::duration_cast<std::chrono::nanoseconds>(
-                                std::chrono::steady_clock::now() - start)
-                                .count());
+using Clock = std::chrono::steady_clock;
+
+double Millis(Clock::time_point from, Clock::time_point to) {
+    return std::chrono::duration<double, std::milli>(to - from).count();
 }
+
+// Where a frame's time goes: the rule's tick and actions with the layers queued, the draw
+// commands executed, the frame presented; summed over the measured frames.
+struct FrameParts {
+    double tick = 0;
+    double execute = 0;
+    double present = 0;
+    int frames = 0;
+    // The last frame's.
+    int commands = 0;
+};
 
 // The rule, its view and its screen as the client wires them, with the clocks in hand and
 // nothing sent anywhere.
@@ -79,8 +90,6 @@ struct TableScene {
     CTableView view{rule, links};
     CDeskTop desk{rule, links, view};
     std::vector<std::unique_ptr<CCardSprite>> flyingCards;
-    // The last frame's draw commands.
-    int commands = 0;
 
     TableScene() {
         setenv("CORVANTILE_PROGRAM_DIR", CORVANTILE_PROGRAM_DIR, 1);
@@ -196,12 +205,23 @@ struct TableScene {
         Tick();
         Work();
     }
-    void Work() {
+    void Work() { Work(nullptr); }
+    void Work(FrameParts* parts) {
+        const Clock::time_point start = Clock::now();
         desk.OnFrame();
+        const Clock::time_point queued = Clock::now();
         screen.UpdateWindowRects();
-        commands = static_cast<int>(screen.GetCommands().size());
+        const int commands = static_cast<int>(screen.GetCommands().size());
         screen.ExecuteCommands();
+        const Clock::time_point executed = Clock::now();
         screen.Present();
+        if (parts == nullptr) return;
+        const Clock::time_point presented = Clock::now();
+        parts->tick += Millis(start, queued);
+        parts->execute += Millis(queued, executed);
+        parts->present += Millis(executed, presented);
+        parts->commands = commands;
+        ++parts->frames;
     }
 
     void SetClock(std::uint32_t t) {
@@ -279,27 +299,40 @@ void SaveFrame(TableScene& scene, const char* name) {
         std::fprintf(stderr, "%s could not be written\n", path.c_str());
 }
 
+// One measured frame: its time is the iteration's.
+void MeasureFrame(benchmark::State& state, TableScene& scene, FrameParts& parts) {
+    const Clock::time_point start = Clock::now();
+    scene.Work(&parts);
+    state.SetIterationTime(Millis(start, Clock::now()) / 1000.0);
+}
+
+void Report(benchmark::State& state, TableScene& scene, const FrameParts& parts, const char* name) {
+    SaveFrame(scene, name);
+    if (parts.frames == 0) return;
+    const auto average = [&parts](double sum) { return sum / parts.frames; };
+    state.counters["tick_ms"] = average(parts.tick);
+    state.counters["execute_ms"] = average(parts.execute);
+    state.counters["present_ms"] = average(parts.present);
+    state.counters["draw_commands"] = parts.commands;
+    state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
+    // A full list refuses the rest of the frame's commands.
+    if (parts.commands >= CDDrawScreen::MAX_COMMANDS) state.SetLabel("the draw commands overflow");
+}
+
 void TableFrameBusiest(benchmark::State& state) {
     TableScene scene;
     scene.PlayToTheFlop();
     scene.ShowResult();
-    int commands = 0;
+    FrameParts parts;
     for (auto _ : state) {
         scene.StartEffects();
         if (const char* missing = scene.MissingEffect()) {
             state.SkipWithError((std::string("the frame lacks ") + missing).c_str());
             return;
         }
-        const auto start = std::chrono::steady_clock::now();
-        scene.Work();
-        state.SetIterationTime(Elapsed(start) * 1e-9);
-        commands = scene.commands;
+        MeasureFrame(state, scene, parts);
     }
-    SaveFrame(scene, "busiest");
-    state.counters["draw_commands"] = commands;
-    state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
-    // A full list refuses the rest of the frame's commands.
-    if (commands >= CDDrawScreen::MAX_COMMANDS) state.SetLabel("the draw commands overflow");
+    Report(state, scene, parts, "busiest");
 }
 BENCHMARK(TableFrameBusiest)->UseManualTime()->Unit(benchmark::kMillisecond);
 
@@ -309,16 +342,12 @@ void TableFrameStill(benchmark::State& state) {
     scene.PlayToTheFlop();
     scene.rule.StopTurnTimer();
     for (int n = 0; n < kSettleFrames; ++n) scene.Frame();
-    int commands = 0;
+    FrameParts parts;
     for (auto _ : state) {
         scene.Tick();
-        const auto start = std::chrono::steady_clock::now();
-        scene.Work();
-        state.SetIterationTime(Elapsed(start) * 1e-9);
-        commands = scene.commands;
+        MeasureFrame(state, scene, parts);
     }
-    SaveFrame(scene, "still");
-    state.counters["draw_commands"] = commands;
+    Report(state, scene, parts, "still");
 }
 BENCHMARK(TableFrameStill)->UseManualTime()->Unit(benchmark::kMillisecond);
 
