@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <memory>
 #include <string>
 #include <vector>
@@ -65,12 +66,21 @@ double Millis(Clock::time_point from, Clock::time_point to) {
     return std::chrono::duration<double, std::milli>(to - from).count();
 }
 
+// This thread's processor time in ms: on a busy machine it leaves out the time slices other
+// processes take in the middle of a frame.
+double ThreadMillis() {
+    timespec t{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) * 1e-6;
+}
+
 // Where a frame's time goes: the rule's tick and actions with the layers queued, the draw
 // commands executed, the frame presented; summed over the measured frames.
 struct FrameParts {
     double tick = 0;
     double execute = 0;
     double present = 0;
+    double processor = 0;
     int frames = 0;
     // The last frame's.
     int commands = 0;
@@ -207,6 +217,7 @@ struct TableScene {
     }
     void Work() { Work(nullptr); }
     void Work(FrameParts* parts) {
+        const double processorStart = parts != nullptr ? ThreadMillis() : 0;
         const Clock::time_point start = Clock::now();
         desk.OnFrame();
         const Clock::time_point queued = Clock::now();
@@ -220,6 +231,7 @@ struct TableScene {
         parts->tick += Millis(start, queued);
         parts->execute += Millis(queued, executed);
         parts->present += Millis(executed, presented);
+        parts->processor += ThreadMillis() - processorStart;
         parts->commands = commands;
         ++parts->frames;
     }
@@ -313,6 +325,7 @@ void Report(benchmark::State& state, TableScene& scene, const FrameParts& parts,
     state.counters["tick_ms"] = average(parts.tick);
     state.counters["execute_ms"] = average(parts.execute);
     state.counters["present_ms"] = average(parts.present);
+    state.counters["thread_cpu_ms"] = average(parts.processor);
     state.counters["draw_commands"] = parts.commands;
     state.counters["command_slots"] = CDDrawScreen::MAX_COMMANDS;
     // A full list refuses the rest of the frame's commands.
