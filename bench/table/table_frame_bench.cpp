@@ -336,6 +336,10 @@ void TableFrameBusiest(benchmark::State& state) {
     TableScene scene;
     scene.PlayToTheFlop();
     scene.ShowResult();
+    // One round first: from the second on, the last round's throws have left chips on the
+    // seats' stacks, and every round draws the same.
+    scene.StartEffects();
+    scene.Work();
     FrameParts parts;
     for (auto _ : state) {
         scene.StartEffects();
