@@ -19,6 +19,7 @@ CBitmapPanel::~CBitmapPanel() = default;
 plat::HRESULT CBitmapPanel::CreateSurface() {
     m_Surface.Destroy();
     m_bHasBitmap = 0;
+    m_bSurfaceStale = true;
     if (!gDDrawScreen) return plat::E_POINTER;
     return gDDrawScreen->CreateSurface(m_Surface, m_nWidth, m_nHeight, true);
 }
@@ -34,6 +35,7 @@ bool CBitmapPanel::LoadBitmapRes(int resourceId, const char* name) {
     if (!bitmap) return false;
     m_pBitmap = std::make_unique<CBitmapImage>(std::move(*bitmap));
     m_bHasBitmap = 1;
+    m_bSurfaceStale = true;
     return true;
 }
 
@@ -44,7 +46,11 @@ void CBitmapPanel::FreeBitmap() {
 
 int CBitmapPanel::OnDraw(int, int) {
     if (!IsVisible()) return 0;
-    if (m_pBitmap) m_Surface.DrawBitmap(*m_pBitmap, 0, 0, m_pBitmap->width, m_pBitmap->height);
+    // The picture goes into the surface once per bitmap, not every frame.
+    if (m_pBitmap && m_bSurfaceStale) {
+        m_Surface.DrawBitmap(*m_pBitmap, 0, 0, m_pBitmap->width, m_pBitmap->height);
+        m_bSurfaceStale = false;
+    }
     if (gDDrawScreen && m_Surface.GetSurface()) {
         gDDrawScreen->QueueBlt(Rect(), &m_Surface, nullptr, 0);
     }

@@ -29,6 +29,8 @@ public:
 
 private:
     std::uint8_t m_bHasBitmap = 0;
+    // The surface does not show the bitmap yet (a new bitmap or a new surface).
+    bool m_bSurfaceStale = true;
     char m_szName[kNameSize] = {};
     std::unique_ptr<CBitmapImage> m_pBitmap;
     int m_nWidth;
