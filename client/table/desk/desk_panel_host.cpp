@@ -26,7 +26,8 @@ void CDeskTop::SendMacroChat(const char* phrase) {
 }
 
 void CDeskTop::SaveReplay() {
-    // Replays are not recorded yet: the prompt only goes away.
+    // A failed save has said so in the notices; only a saved replay is confirmed.
+    if (m_Rule.SaveReplayFile()) m_View.Notices().replay.StartReplaySaved();
     HideReplayPrompt();
 }
 

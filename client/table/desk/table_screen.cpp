@@ -1,8 +1,9 @@
 #include "table/desk/table_screen.h"
 
 CTableScreen::CTableScreen(CTableLobbyLink& lobby)
-    // The screen and the view are made after the rule, which only keeps their addresses.
-    : m_Links{&m_Desk, &lobby, &m_Recorder, &m_Sound, &m_Service, &m_View},
+    // The recorder, the screen and the view only keep the addresses of what is made after them.
+    : m_Recorder(m_Rule, m_Links),
+      m_Links{&m_Desk, &lobby, &m_Recorder, &m_Sound, &m_Service, &m_View},
       m_Rule(m_Links),
       m_View(m_Rule, m_Links),
       m_Desk(m_Rule, m_Links, m_View) {

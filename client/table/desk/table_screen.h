@@ -1,8 +1,8 @@
 #pragma once
-#include "table/actions/no_replay_recorder.h"
 #include "table/desk/client_table_sound.h"
 #include "table/desk/desk_top.h"
 #include "table/desk/table_view.h"
+#include "table/replay/replay_recorder.h"
 #include "table/rule/client_table_service.h"
 #include "table/rule/game_rule_hdm.h"
 
@@ -23,7 +23,7 @@ public:
 private:
     CClientTableSound m_Sound;
     CClientTableService m_Service;
-    CNoReplayRecorder m_Recorder;
+    CReplayRecorder m_Recorder;
     TableLinks m_Links;
     CGameRuleHDM m_Rule;
     CTableView m_View;

@@ -1,7 +1,10 @@
 #include "table/paint/pot_panels.h"
 
+#include <algorithm>
+
 #include "core/display/image_manager.h"
 #include "table/paint/pot_rows.h"
+#include "table/rule/money.h"
 #include "table/screen/sprite_number.h"
 #include "table/screen/tile_draw.h"
 
@@ -34,19 +37,26 @@ void CPotPanels::DrawPot(bool potEffectRunning, const SidePotRows& sidePots) {
         DrawRow(y, kPotPanel, kMainLabel, false, 0, kPotFont);
         return;
     }
-    const std::int64_t running = m_Rule.m_GameStatusHDM.potTotal;
+    const std::int64_t total = m_Rule.m_GameStatusHDM.potTotal;
+    // The running pot is what came in after the frozen pots: the rows add up to the total.
+    const auto rest = [total](std::int64_t frozen) {
+        return std::max<std::int64_t>(0, total - frozen);
+    };
     switch (sidePots.state) {
         case 1:
             DrawRow(y, kPotPanel, kMainLabel, true, sidePots.frozenMainPot, kPotFont);
-            DrawRow(y + kRowGap, kRunningPanel, kOneSideLabel, true, running, kRunningFont);
+            DrawRow(y + kRowGap, kRunningPanel, kOneSideLabel, true, rest(sidePots.frozenMainPot),
+                    kRunningFont);
             break;
         case 2:
             DrawRow(y - kRowGap, kPotPanel, kMainLabel, true, sidePots.frozenMainPot, kPotFont);
             DrawRow(y, kPotPanel, kSecondLabel, true, sidePots.frozenSecondPot, kPotFont);
-            DrawRow(y + kRowGap, kRunningPanel, kTwoSidesLabel, true, running, kRunningFont);
+            DrawRow(y + kRowGap, kRunningPanel, kTwoSidesLabel, true,
+                    rest(SaturatingAdd(sidePots.frozenMainPot, sidePots.frozenSecondPot)),
+                    kRunningFont);
             break;
         default:
-            DrawRow(y, kPotPanel, kMainLabel, true, running, kPotFont);
+            DrawRow(y, kPotPanel, kMainLabel, true, total, kPotFont);
             break;
     }
 }

@@ -71,7 +71,8 @@ TEST_F(PotPanels, AmountsOfTheRows) {
     // Digit tiles of both fonts 10 wide: the amount ends at x + 255.
     for (int id = 834; id <= 853; ++id) images.sizes[id] = {10, 14};
     rule.m_PokerStatus = POKER_STATUS_PLAYING;
-    rule.m_GameStatusHDM.potTotal = 9;
+    // The running pot is what came in after the two frozen pots: 20 - 5 - 7.
+    rule.m_GameStatusHDM.potTotal = 20;
     pot.DrawPot(false, {2, 5, 7});
     const LayoutPoint& p = rule.GetPositionLayout().pot;
     std::vector<std::array<int, 3>> digits;  // tile, x, y
@@ -79,7 +80,7 @@ TEST_F(PotPanels, AmountsOfTheRows) {
         if ((t.id >= 834 && t.id <= 843) || (t.id >= 844 && t.id <= 853))
             digits.push_back({t.id, t.x - p.x, t.y - p.y});
     const std::vector<std::array<int, 3>> expected = {
-        {839, 245, -26}, {841, 245, 4}, {853, 245, 34}};
+        {839, 245, -26}, {841, 245, 4}, {852, 245, 34}};
     EXPECT_EQ(digits, expected);
 }
 
