@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "core/util/text_rows.h"
 #include "lobby/chat_wrap.h"
-#include "platform/encoding.h"
 
 namespace {
 
@@ -21,8 +21,7 @@ ChatLine HeadAndText(std::string head, std::string_view text) {
 }  // namespace
 
 void AppendBounded(std::string& line, std::string_view text) {
-    if (line.size() >= kChatLineMax) return;
-    line.append(text.substr(0, plat::cp949Prefix(text, kChatLineMax - line.size())));
+    AppendCp949Bounded(line, text, kChatLineMax);
 }
 
 ChatLine BuildPublicChatLine(std::string_view sender, std::string_view text) {

@@ -14,11 +14,14 @@ const std::string_view kUsageText =
     "  --port-file FILE     write the ports bound (0 lets the system choose) to FILE\n"
     "  --lobby FILE         channels, rooms and starting money from FILE (else the demo's;\n"
     "                       --help shows the format)\n"
-    "  --packet-log FILE    write every packet in and out to FILE: in|out ID PACKET-ID HEX\n"
+    "  --packet-log FILE    write every packet in and out to FILE:\n"
+    "                       in|out ID PACKET-ID HEX BODY-LENGTH\n"
     "  --seed N             fixes every table's decks and bots (1)\n"
     "  --bots N             bots a table seats once a player sits down, 0 to 5 (3)\n"
     "  --bot-think MS       how long a bot takes for a move (700)\n"
     "  --bot-pause MS       the pause between hands of bots watched alone (3000)\n"
+    "  --bot-plan PLAN      styles: each bot plays the style of its seat (the default);\n"
+    "                       call: every bot always checks or calls\n"
     "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n";
 
 namespace {
@@ -73,7 +76,8 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                                                      : nullptr;
         const bool number =
             name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";
-        if (port == nullptr && file == nullptr && !number) {
+        const bool plan = name == "--bot-plan";
+        if (port == nullptr && file == nullptr && !number && !plan) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -84,6 +88,12 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
         const std::string& value = arguments[++i];
         if (file != nullptr) {
             *file = value;
+        } else if (plan) {
+            if (value != "styles" && value != "call") {
+                error = "--bot-plan wants styles or call, not " + value;
+                return std::nullopt;
+            }
+            options.tables.botPlan = value == "call" ? BotPlan::Call : BotPlan::Styles;
         } else if (number) {
             const std::uint64_t limit = name == "--seed"   ? UINT64_MAX
                                         : name == "--bots" ? 5

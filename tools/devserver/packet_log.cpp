@@ -69,6 +69,8 @@ std::string PacketLog::Line(const char* direction, const std::string& account, s
         line += kDigits[bytes[i] >> 4];
         line += kDigits[bytes[i] & 0x0F];
     }
+    line += ' ';
+    line += std::to_string(size);
     line += '\n';
     return line;
 }

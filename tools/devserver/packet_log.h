@@ -5,7 +5,7 @@
 #include <string>
 
 // The packet log the program tests read: one line per packet and direction,
-//   in|out ID PACKET-ID BODY-HEX
+//   in|out ID PACKET-ID BODY-HEX BODY-LENGTH
 // with the session's ID ("-" before the login) and "-" for an empty body. A password never
 // reaches the log.
 class PacketLog {

@@ -181,10 +181,14 @@ plat::HRESULT CImageManager::DrawTileBlend(int id, int x, int y, const plat::Rec
                                            std::uint32_t color, float scaleX, float scaleY) {
     if (id < 0 || id >= static_cast<int>(m_TileRects.size())) return plat::S_OK;
     const plat::Rect& tile = m_TileRects[id];
-    const plat::Rect rect{tile.left + part.left, tile.top + part.top,
-                          tile.left + part.left + part.width(),
-                          tile.top + part.top + part.height()};
-    return DrawPieces(id, rect, m_TileTextures[id], x, y, color, scaleX, scaleY);
+    // Only the tile's own pixels: a part reaching past it would show its neighbours in the bank.
+    const plat::Rect cut{std::max(part.left, 0), std::max(part.top, 0),
+                         std::min(part.right, tile.width()), std::min(part.bottom, tile.height())};
+    if (plat::isEmpty(cut)) return plat::S_OK;
+    const plat::Rect rect{tile.left + cut.left, tile.top + cut.top, tile.left + cut.right,
+                          tile.top + cut.bottom};
+    return DrawPieces(id, rect, m_TileTextures[id], x + cut.left - part.left,
+                      y + cut.top - part.top, color, scaleX, scaleY);
 }
 
 plat::HRESULT CImageManager::DrawPieces(int id, const plat::Rect& bankRect, int bank, int x, int y,

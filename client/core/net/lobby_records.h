@@ -356,6 +356,8 @@ struct ChatNotice {
 };
 inline constexpr std::int8_t kChatPublic = 0;
 inline constexpr std::int8_t kChatWhisper = 1;
+// At a table: a line from one of the room's observers.
+inline constexpr std::int8_t kChatObserver = 0x0B;
 
 // PID_GAME2C_RESPOND_BUY_CHIP.
 struct BuyChipAnswer {

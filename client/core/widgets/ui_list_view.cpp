@@ -258,6 +258,22 @@ void CUIListView::DeleteAllRows() {
     m_nRowCount = 0;
 }
 
+void CUIListView::DeleteFirstRow() {
+    CUIListRow* row = m_pFirst;
+    if (!row) return;
+    m_pFirst = row->m_pNext;
+    if (m_pFirst)
+        m_pFirst->m_pPrev = nullptr;
+    else
+        m_pLast = nullptr;
+    if (m_pSelected == row) m_pSelected = nullptr;
+    if (m_pFirstVisible == row) m_pFirstVisible = m_pFirst;
+    if (m_pBuilding == row) m_pBuilding = nullptr;
+    delete row;
+    --m_nRowCount;
+    UpdateScrollBar();
+}
+
 CUIListRow* CUIListView::GetRow(int n) const {
     return n < 0 ? nullptr : Advance(m_pFirst, n);
 }

@@ -113,6 +113,8 @@ public:
     // Takes ownership of the cell.
     void AddItem(int column, CUIListItem* item, bool select);
     void DeleteAllRows();
+    // Deletes the oldest row (a list with a cap on its length).
+    void DeleteFirstRow();
     CUIListRow* GetRow(int n) const;
     int GetRowCount() const { return m_nRowCount; }
     CUIListRow* GetSelectedRow() const { return m_pSelected; }

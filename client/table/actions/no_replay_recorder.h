@@ -21,6 +21,7 @@ public:
     }
     void OpenHand(int, int, int, const char*) override {}
     void ResultHand(int, int, int, const char*) override {}
+    bool HasOpenHand() const override { return false; }
     void BeginResult() override {}
     void ResultWinners(const char* const*, int) override {}
     void ResultMoney(const int*, const std::int64_t[6]) override {}

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "table/rule/seat_map.h"
+
 CTableActionHandler::CTableActionHandler(CGameRuleHDM& rule, const TableLinks& links,
                                          CTableEffectStarts& effects)
     : m_Rule(rule), m_Links(links), m_Effects(effects) {}
@@ -16,15 +18,124 @@ void CTableActionHandler::Trace(const char* format, ...) {
 }
 
 void CTableActionHandler::StartAction(const CActionInfo& row) {
-    NotBuilt(row);
+    switch (row.code) {
+        case ACTION_CODE_DEAL_CARD:
+            DealCard(row);
+            return;
+        case ACTION_CODE_GAME_RESULT:
+            GameResult();
+            return;
+        case ACTION_CODE_CHIP_MOVE:
+            ChipMove(row);
+            return;
+        case ACTION_CODE_MONEY_MOVE:
+            MoneyMove(row);
+            return;
+        case ACTION_CODE_POT_AMOUNT:
+            m_Effects.PotSetAmount(row.amount);
+            return;
+        case ACTION_CODE_WAIT_NEXT_HAND:
+            WaitNextHand();
+            return;
+        case ACTION_CODE_CLEAR_TABLE:
+            ClearTable();
+            return;
+        case ACTION_CODE_CHECK_WIN_LOSE:
+            CheckWinLose(row);
+            return;
+        case ACTION_CODE_OPEN_CARD:
+            OpenCard(row);
+            return;
+        case ACTION_CODE_END_STREET:
+            EndStreet(row);
+            return;
+        case ACTION_CODE_TIMED_STEP:
+            m_Effects.StartTimedStep(row.Arg(1), row.Arg(2));
+            return;
+        case ACTION_CODE_BOARD_DELAY:
+            m_Effects.StartBoardDelay(row.Arg(1));
+            return;
+        case ACTION_CODE_MOVE_DEALER:
+            m_Effects.StartDealerMove(row.Arg(1), row.Arg(2));
+            return;
+        case ACTION_CODE_SEAT_STAMP:
+            m_Effects.StampPercentFadeIn(row.Arg(1));
+            End();
+            return;
+        case ACTION_CODE_STAMP:
+            m_Effects.StampMoneySummary();
+            return;
+        case ACTION_CODE_DEAL_SOUND:
+            m_Effects.StartShortEffect();
+            return;
+        case ACTION_CODE_MAIN_POT_EFFECT:
+            m_Effects.StartPotEffect(2);
+            return;
+        case ACTION_CODE_SIDE_POT_EFFECT:
+            m_Effects.StartPotEffect(3);
+            return;
+        case ACTION_CODE_SEAT_EFFECT_B:
+            SeatEffect(false, row.Arg(1));
+            return;
+        case ACTION_CODE_SEAT_EFFECT_A:
+            SeatEffect(true, row.Arg(1));
+            return;
+        case ACTION_CODE_TIMED_EFFECT:
+            m_Effects.StartResultChain();
+            return;
+        case ACTION_CODE_FINISH_CHIP_MOVES:
+            FinishChipMoves();
+            return;
+        default:
+            // The tournament, match-game and merge rows.
+            NotBuilt(row);
+            return;
+    }
 }
 
 void CTableActionHandler::NotBuilt(const CActionInfo& row) {
-    Trace("action %d not built", row.code);
+    Trace("action %d not built: ended at once", row.code);
+    End();
+}
+
+void CTableActionHandler::SeatEffect(bool kindA, int seat) {
+    const bool started = IsSeatIndex(seat) &&
+                         (kindA ? m_Effects.AddSeatEffectA(seat) : m_Effects.AddSeatEffectB(seat));
+    if (started) return;
+    // Nothing will draw it, so nothing would end it.
+    Trace("##ERROR## seat effect %c for seat %d not started: ended at once", kindA ? 'A' : 'B',
+          seat);
     End();
 }
 
 void CTableActionHandler::ResetChipStacks() {
     m_Effects.PotReset();
     m_Effects.ResetChipStacks();
+}
+
+void CTableActionHandler::ClearForWait() {
+    ResetChipStacks();
+    m_Effects.SetShowdownDisplay(false);
+    m_Rule.ResetSeatsForWait();
+}
+
+void CTableActionHandler::WaitNextHand() {
+    if (!m_Rule.m_StartCountdown.IsArmed()) {
+        ClearForWait();
+        m_Rule.SetStartCountdown(g_nNextHandWait, true);
+    }
+    End();
+}
+
+void CTableActionHandler::ClearTable() {
+    for (CGameRuleHDM::ResultRow& row : m_Rule.m_Result) {
+        const bool holdemWinner = row.holdemWinner;
+        row = {};
+        row.holdemWinner = holdemWinner;
+    }
+    m_Effects.ClearSeatEffects();
+    m_Effects.ClearPotEffect();
+    m_Effects.ClearResultEffects();
+    ClearForWait();
+    End();
 }

@@ -30,6 +30,9 @@ private:
     void WaitNextHand();
     void ClearTable();
     void GameResult();
+    // The rows from the result to the next hand or out of the table; `broke` 0 nobody short,
+    // 1 another seat, 2 the player's own.
+    void QueueNextHand(int broke);
     void NotBuilt(const CActionInfo& row);
     // The table between hands: chips, pot and showdown gone, seats waiting.
     void ClearForWait();

@@ -39,6 +39,8 @@ public:
     virtual void ClearResultEffects() = 0;
     // The six seats' pot membership marks of the pot effect.
     virtual void ClearPotMarks() = 0;
+    // The showdown display: the result board and the seats' result texts and money drawn.
+    virtual void SetShowdownDisplay(bool shown) = 0;
 
     // Board: the turn or river flip (step 3 or 4), the flop's delay.
     virtual void StartTimedStep(int step, int durationMs) = 0;
@@ -61,9 +63,8 @@ public:
     // The six bet-chip stacks start empty.
     virtual void ResetChipStacks() = 0;
 
-    // Card sprites: the link they are built with, and the screen's drawable registry (false
-    // when it refuses the sprite).
+    // Card sprites: the link they are built with, and the screen's drawable registry, which
+    // owns an accepted sprite until it arrives (false: refused, the caller keeps it).
     virtual CTablePartsLink& PartsLink() = 0;
     virtual bool AddSprite(CUIWindow* sprite) = 0;
-    virtual void RemoveSprite(CUIWindow* sprite) = 0;
 };

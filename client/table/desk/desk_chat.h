@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string_view>
 
 #include "table/rule/game_rule_hdm.h"
 
@@ -70,6 +71,13 @@ public:
     void ClearChatLists();
 
 private:
+    const plat::Font& Font() const;
+    void RefuseWhisper(const char* sender);
+    // The line cut into rows `width` pixels wide; the first row's sender segment in the
+    // row's colour.
+    void AddRows(std::string_view line, int width, std::uint32_t color, int senderLength);
+    void SetChatBlock(int which, bool on);
+
     CUIListView& m_ChatList;
     CUIEdit& m_ChatEdit;
     CGameRuleHDM& m_Rule;

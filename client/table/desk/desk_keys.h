@@ -15,7 +15,6 @@ public:
     // The key to each registered drawable in order, then to each child in slot order.
     virtual void ForwardKey(int virtualKey) = 0;
     virtual bool IsControlShown(int id) const = 0;
-    virtual bool IsControlEnabled(int id) const = 0;
     // The quick-chat list's phrase `number` (0 to 8), or null.
     virtual const char* GetQuickChatPhrase(int number) const = 0;
 };
@@ -36,6 +35,10 @@ public:
     int OnKeyDown(int virtualKey);
 
 private:
+    // Step 6 of the handler: a bet key of the rule's button set; false for other keys.
+    bool OnBetKey(int virtualKey, int& result);
+    bool PassRepeatGuard();
+
     CDeskKeysHost& m_Host;
     CDeskChat& m_Chat;
     CGameRuleHDM& m_Rule;

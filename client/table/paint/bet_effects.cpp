@@ -18,13 +18,16 @@ constexpr int kGlintFrames = 2;
 constexpr std::uint32_t kPlainStepMs = 50;  // a step lasts more than this
 constexpr std::uint32_t kGlintStepMs = 100;
 constexpr int kAmountFont = 844;
+constexpr int kAllinPlain = 13;
+constexpr int kBetPlain = 7;
 
 int AllinTile(const CBetEffect& r) {
-    return r.step < 13 ? 210 + r.step : 222;
+    return r.step < kAllinPlain ? 210 + r.step : 222;
 }
 
+// The street's opening bet has frames of its own.
 int BetTile(const CBetEffect& r) {
-    if (r.step < 7) return (r.flag ? 400 : 223) + r.step;
+    if (r.step < kBetPlain) return (r.flag ? 400 : 223) + r.step;
     return r.flag ? r.step + 406 : 229;
 }
 
@@ -44,8 +47,8 @@ bool CBetEffects::IsBetEffectRunning(int seat) const {
 }
 
 void CBetEffects::DrawBetEffect() {
-    static constexpr Frames kAllin{13, AllinTile};
-    static constexpr Frames kBet{7, BetTile};
+    static constexpr Frames kAllin{kAllinPlain, AllinTile};
+    static constexpr Frames kBet{kBetPlain, BetTile};
     DrawRecord(m_Rule.m_BetEffectA, kAllin);
     DrawRecord(m_Rule.m_BetEffectB, kBet);
 }

@@ -22,9 +22,13 @@ bool IsDrawnCard(int card) {
     return card >= 1 && card <= kLastDrawnCard;
 }
 
-// x moved from `from` to `to` by the part f (0 to 1) of the way.
-int Between(int from, int to, double f) {
-    return from + static_cast<int>((to - from) * std::clamp(f, 0.0, 1.0));
+// x moved from `from` to `to` by the part num / den (0 to 1) of the way.
+int Between(int from, int to, std::int64_t num, std::int64_t den) {
+    return from + static_cast<int>((to - from) * std::clamp<std::int64_t>(num, 0, den) / den);
+}
+
+int FadeAlpha(std::int64_t num, std::int64_t den) {
+    return static_cast<int>(255 * std::clamp<std::int64_t>(num, 0, den) / den);
 }
 
 void Tile(int id, int x, int y, std::uint32_t color = kTileOpaque) {
@@ -69,22 +73,23 @@ bool CBoardPainter::DrawFlopFlip() {
     }
     const LayoutPoint board = m_Rule.GetPositionLayout().boardCard;
     const int s = BoardSpacing(m_Rule.m_nBoardState);
-    const double f = static_cast<double>(t) / d;
+    // Tenths of the duration: the cards gather until 0.4 d, wait until 0.7 d, then open.
+    const std::int64_t tt = 10 * static_cast<std::int64_t>(t);
+    const std::int64_t dd = flip.duration;
     for (int i = 0; i < table_wire::kBoardCards; ++i) {
         const int card = m_Rule.m_GameStatusHDM.board[i];
         if (!IsDrawnCard(card)) continue;
         const int spread = board.x + i * s;
         const int gathered = board.x + kGatherStep * i;
         int x = gathered;
-        if (f <= 0.4) {
-            x = Between(spread, gathered, f / 0.4);
+        if (tt <= 4 * dd) {
+            x = Between(spread, gathered, tt, 4 * dd);
             Tile(kCardBack, x, board.y);
-        } else if (f <= 0.7) {
+        } else if (tt <= 7 * dd) {
             Tile(kCardBack, x, board.y);
         } else {
-            const double g = (f - 0.7) / 0.3;
-            x = Between(gathered, spread, g);
-            Tile(card, x, board.y, TileAlpha(static_cast<int>(g * 255)));
+            x = Between(gathered, spread, tt - 7 * dd, 3 * dd);
+            Tile(card, x, board.y, TileAlpha(FadeAlpha(tt - 7 * dd, 3 * dd)));
         }
         EdgeShadow(i, x, board.y);
     }
@@ -103,23 +108,25 @@ void CBoardPainter::EndCardFlipWhenOver() {
 
 int CBoardPainter::DrawCardFlip(int card, int x, int y) {
     CGameRuleHDM::CardFlip& flip = m_Rule.m_CardFlip;
-    const double f = static_cast<double>(Now() - flip.start) / flip.duration;
-    if (f <= 0.4) {
-        const int drawn = Between(x, x - kFlipLift, f / 0.4);
+    // Tenths of the duration: the back lifts until 0.4 d, waits until 0.5 d, then the face
+    // fades in on the way back.
+    const std::int64_t tt = 10 * static_cast<std::int64_t>(Now() - flip.start);
+    const std::int64_t dd = flip.duration;
+    if (tt <= 4 * dd) {
+        const int drawn = Between(x, x - kFlipLift, tt, 4 * dd);
         Tile(kCardBack, drawn, y);
         return drawn;
     }
-    if (f <= 0.5) {
+    if (tt <= 5 * dd) {
         Tile(kCardBack, x - kFlipLift, y);
         return x - kFlipLift;
     }
-    const double g = (f - 0.5) / 0.5;
     if (!flip.soundPlayed) {
         flip.soundPlayed = true;
         m_Links.sound->PlayEffect(kFlipEffect);
     }
-    const int drawn = Between(x - kFlipLift, x, g);
-    Tile(card, drawn, y, TileAlpha(static_cast<int>(g * 255)));
+    const int drawn = Between(x - kFlipLift, x, tt - 5 * dd, 5 * dd);
+    Tile(card, drawn, y, TileAlpha(FadeAlpha(tt - 5 * dd, 5 * dd)));
     return drawn;
 }
 

@@ -14,17 +14,21 @@ public:
 
     CHoleCards(CGameRuleHDM& rule, const TableLinks& links);
 
+    // A seat outside the table ends its action at once.
     void StartCardOpen(int seat, int durationMs, int mode);
     bool IsCardOpenRunning() const;
     // `panelAlpha`: 128 to 255, high while the pointer is over the player's cards.
     void DrawHoleCards(int panelAlpha);
 
 private:
+    // Opens whose time is over end before the cards are drawn.
+    void FinishOpens();
+    void EndCardOpen(int seat);
+    int OpenElapsed() const;
     void DrawSeatCards(int seat, int panelAlpha);
     void DrawFoldedCard(int seat, int card, int x, int y, int panelAlpha);
-    // The x the card was drawn at.
-    int DrawOpeningCard(int seat, int k, int card, int x, int y);
-    void EndCardOpen(int seat);
+    // Card k of a seat whose cards open, whose origin is at originX; the x it was drawn at.
+    int DrawOpeningCard(int k, int card, int originX, int x, int y, bool opened);
 
     CGameRuleHDM& m_Rule;
     TableLinks m_Links;

@@ -11,7 +11,8 @@ public:
     CMatchNotices(CGameRuleHDM& rule, const TableLinks& links);
 
     void DrawMatchRecord();
-    // resultBoardShown: the result chain shows the result board.
+    // The tick skips it once the match result has arrived; resultBoardShown: the result chain
+    // shows the result board.
     void DrawMatchEffects(bool resultBoardShown);
     void StartBlindNotice(std::int64_t ante) { m_BlindNotice.StartBlindNotice(ante); }
 

@@ -11,6 +11,7 @@ public:
 
     CObserverOverlay(CGameRuleHDM& rule, const TableLinks& links);
 
+    // The frame, the list, the count and last the join notice.
     void DrawObserverOverlay();
     // The rule starts the notice by setting `m_nObserverJoinNotice` (1 seat taken, 2 refused)
     // and clears it with 0; the notice sets it back to 0 when its time is over.

@@ -34,6 +34,8 @@ public:
     }
     void StampPercentFadeIn(int seat) { m_Percent.StampPercentFadeIn(seat); }
     bool IsCardOpenRunning() const { return m_HoleCards.IsCardOpenRunning(); }
+    // Set by the result action, cleared with the table: the result board and money shown.
+    void SetShowdownDisplay(bool shown) { m_Rule.m_bShowdownDisplay = shown; }
     // The table cleared for the next hand: no card open, no percentage shown.
     void ClearSeats();
 

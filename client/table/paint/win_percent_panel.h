@@ -20,7 +20,7 @@ public:
     void Clear();
 
 private:
-    void DrawSeatPercent(int seat, int pos, bool leading);
+    void DrawSeatPercent(int seat, int pos, int tile);
     void RecomputeHandNames();
 
     CGameRuleHDM& m_Rule;

@@ -8,7 +8,7 @@
 #include "core/util/format_money.h"
 #include "core/widgets/ctrl_rect.h"
 #include "platform/draw_text.h"
-#include "platform/encoding.h"
+#include "table/panels/panel_text.h"
 
 namespace {
 
@@ -20,6 +20,7 @@ constexpr int kEventPressed = 676;
 constexpr int kEventHover = 675;
 constexpr std::uint32_t kShadow = 0xFF101010;
 constexpr const char* kEventPrefix = "Corvantile ";
+constexpr char kEntryRule[] = "Leave after losing 50% of your entry chips";
 
 struct TextBox {
     int line;
@@ -51,11 +52,6 @@ void FormatDollars(std::int64_t amount, char* out, std::size_t size) {
     std::snprintf(out, size, "$ %s", money);
 }
 
-// A fixed text field of the lobby's block, which may lack its NUL.
-std::string_view FieldText(const char* field, std::size_t size) {
-    return {field, strnlen(field, size)};
-}
-
 }  // namespace
 
 CGameInfoPopUp::CGameInfoPopUp(CPanelHost* host, CUIWindow* parent, int id, int x, int y, int width,
@@ -66,12 +62,11 @@ CGameInfoPopUp::CGameInfoPopUp(CPanelHost* host, CUIWindow* parent, int id, int 
 
 CGameInfoPopUp::~CGameInfoPopUp() = default;
 
-void CGameInfoPopUp::SetText(int line, std::string_view text) {
+void CGameInfoPopUp::SetText(int line, const char* text, std::size_t size) {
     auto& field = m_Texts[line];
-    // A cut never splits a double-byte character.
-    const std::size_t n = plat::cp949Prefix(text, field.size() - 1);
-    std::memcpy(field.data(), text.data(), n);
-    field[n] = '\0';
+    const std::string_view kept = WholeFieldText(text, size, field.size() - 1);
+    std::memcpy(field.data(), kept.data(), kept.size());
+    field[kept.size()] = '\0';
 }
 
 const char* CGameInfoPopUp::GetText(int line) const {
@@ -86,12 +81,12 @@ void CGameInfoPopUp::SetMatchInfo(int mode, std::int64_t entry, std::int64_t gai
     char money[MONEY_TEXT_SIZE];
     FormatMoneyComma(gained, money, false);
     std::snprintf(line, sizeof(line), "$ %s Gained", money);
-    SetText(1, line);
-    SetText(2, "Leave after losing 50% of your entry chips");
+    SetText(1, line, sizeof(line));
+    SetText(2, kEntryRule, sizeof(kEntryRule));
     FormatDollars(entry, line, sizeof(line));
-    SetText(3, line);
+    SetText(3, line, sizeof(line));
     std::snprintf(line, sizeof(line), "Weekly Records : %d Wins %d Losses", wins, losses);
-    SetText(4, line);
+    SetText(4, line, sizeof(line));
 }
 
 void CGameInfoPopUp::SetEventInfo(const CTournamentBlock& block) {
@@ -105,12 +100,12 @@ void CGameInfoPopUp::SetEventInfo(const CTournamentBlock& block) {
     m_pClose->SetImage(-1, kEventPressed, kEventHover);
     m_pClose->SetVisible(true);
     char money[kTextSize];
-    SetText(0, FieldText(block.m_szResultText, sizeof(block.m_szResultText)));
+    SetText(0, block.m_szResultText, sizeof(block.m_szResultText));
     FormatDollars(block.m_EntranceAmount, money, sizeof(money));
-    SetText(1, money);
-    SetText(2, FieldText(block.m_szMessageText, sizeof(block.m_szMessageText)));
+    SetText(1, money, sizeof(money));
+    SetText(2, block.m_szMessageText, sizeof(block.m_szMessageText));
     FormatDollars(block.m_EntryFee, money, sizeof(money));
-    SetText(3, money);
+    SetText(3, money, sizeof(money));
 }
 
 void CGameInfoPopUp::Show(int mode, int durationMs) {
@@ -162,10 +157,9 @@ void CGameInfoPopUp::DrawTexts() const {
         const char* shown = m_Texts[box->line].data();
         if (m_nMode == kModeEvent && box->line == 0) {
             // The prefix and as much of the event name as fits the line's field.
-            const std::string_view name(shown);
-            const std::size_t prefix = std::strlen(kEventPrefix);
-            const std::size_t n = plat::cp949Prefix(name, sizeof(text) - 1 - prefix);
-            std::snprintf(text, sizeof(text), "%s%.*s", kEventPrefix, static_cast<int>(n),
+            const std::size_t room = sizeof(text) - 1 - std::strlen(kEventPrefix);
+            const std::string_view name = WholeFieldText(shown, kTextSize, room);
+            std::snprintf(text, sizeof(text), "%s%.*s", kEventPrefix, static_cast<int>(name.size()),
                           name.data());
             shown = text;
         }

@@ -1,8 +1,8 @@
 #pragma once
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
-#include <string_view>
 
 #include "core/widgets/image_button.h"
 #include "table/panels/table_panel.h"
@@ -40,7 +40,8 @@ public:
     CImageButton* GetCloseButton() const { return m_pClose.get(); }
 
 private:
-    void SetText(int line, std::string_view text);
+    // At most 127 bytes of a text field of `size` bytes.
+    void SetText(int line, const char* text, std::size_t size);
     void DrawTexts() const;
 
     std::unique_ptr<CImageButton> m_pClose;

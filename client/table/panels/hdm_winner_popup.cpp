@@ -3,7 +3,7 @@
 #include "core/display/image_manager.h"
 #include "core/display/text_layer.h"
 #include "platform/draw_text.h"
-#include "platform/encoding.h"
+#include "table/panels/panel_text.h"
 
 namespace {
 
@@ -28,11 +28,9 @@ CHDMWinnerPopUp::~CHDMWinnerPopUp() = default;
 void CHDMWinnerPopUp::SetWinner(const SeatRecord* users, const bool* holdemWinner) {
     m_nWinners = 0;
     for (int seat = 0; seat < kSeats; ++seat) {
-        const unsigned char* field = users[seat] + GameUserInfoLayout::kId;
-        const std::string_view id(reinterpret_cast<const char*>(field),
-                                  table_wire::TextLength(field, GameUserInfoLayout::kIdField));
-        // An ID the field cut inside a double-byte character loses that character.
-        m_Ids[seat] = std::string(id.substr(0, plat::cp949Prefix(id, id.size())));
+        const char* field = reinterpret_cast<const char*>(users[seat] + GameUserInfoLayout::kId);
+        m_Ids[seat] = std::string(
+            WholeFieldText(field, GameUserInfoLayout::kIdField, GameUserInfoLayout::kIdField - 1));
         if (holdemWinner[seat]) m_Winners[m_nWinners++] = seat;
     }
 }

@@ -25,8 +25,9 @@ public:
     virtual void ApplySoundBackground(std::uint32_t value) = 0;
     virtual void SetEffectsOn(bool on) = 0;
     virtual void SetMusicWanted(bool wanted) = 0;
-    // On: the table music starts about 2,000 ms from now (the rule's music start time and
-    // armed flag). Off: `CSoundSystem::StopGameRoomBGM` and it stays off.
+    // On: the table music starts about 2,000 ms from now (the rule's `m_MusicStart` := the
+    // system clock, `m_bMusicArmed` := true). Off: `CSoundSystem::StopGameRoomBGM` and
+    // `m_bMusicArmed` := false.
     virtual void RestartTableMusic(bool on) = 0;
     // `GetFrameTime`.
     virtual std::uint32_t FrameTime() const = 0;

@@ -2,6 +2,7 @@
 
 #include "core/app/reg_key_holder.h"
 #include "core/display/image_manager.h"
+#include "platform/trace.h"
 
 namespace {
 
@@ -61,9 +62,13 @@ void CSoundOptionPopUp::SaveAndApply() {
     const auto voice = static_cast<std::uint32_t>(static_cast<std::int32_t>(m_Voice));
     CRegKeyHolder key;
     if (key.Open()) {
-        key.SetDword(kVoiceValue, voice);
-        key.SetDword(kEffectValue, m_Effects);
-        key.SetDword(kMusicValue, m_Music);
+        const auto store = [&key](const char* name, std::uint32_t value) {
+            if (!key.SetDword(name, value))
+                plat::trace("sound options: %s could not be stored", name);
+        };
+        store(kVoiceValue, voice);
+        store(kEffectValue, m_Effects);
+        store(kMusicValue, m_Music);
     }
     Host().ApplySoundBackground(voice);
     Host().SetEffectsOn(m_Effects != 0);

@@ -177,8 +177,9 @@ public:
     void OnRecvGameResult(const unsigned char* body);
     void OnRecvAllinResult(const unsigned char* body);
     void OnRecvNotifyCurGameStatus(const unsigned char* body);
-    void SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
-                     std::int64_t owedOverride, int code);
+    // Returns what the seat paid.
+    std::int64_t SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
+                             std::int64_t owedOverride, int code);
     void CalcMyHand(int mode);
 
     // Table notices.
@@ -242,6 +243,9 @@ public:
         std::int64_t resultMoney = 0;
         bool winner = false;
         bool holdemWinner = false;
+        // The seat drawing's result: the hand name or "abstention", and folded or not.
+        bool folded = false;
+        char text[128] = {};
     };
     ResultRow m_Result[6];
     int m_Winners[6] = {-1, -1, -1, -1, -1, -1};
@@ -399,6 +403,11 @@ public:
     void ExitGameRule();
     bool m_bExitLock = false;
     bool m_bPointerOverOwnCards = false;
+
+    // ---- Queued table actions ----
+    // The money by which chip throws are judged big: the table money at entry in a tournament
+    // channel, else the room's limit money.
+    std::int64_t LimitMoney() const;
 
 private:
     // ---- Bet buttons and board cards ----

@@ -308,7 +308,7 @@ void CGameRuleHDM::DealHoleCards() {
         AddAction(ACTION_CODE_DEAL_END, 1, -1);
     }
     if (!m_bObserver) {
-        AddAction(ACTION_CODE_OPEN_CARD, 0, -1, m_MyIndex, 300, 1);
+        AddAction(ACTION_CODE_OPEN_CARD, 0, -1, m_MyIndex, 300);
         AddActionWait(10);
     }
 }

@@ -161,9 +161,9 @@ void CGameRuleHDM::OnRecvBetStart(const unsigned char* body) {
 
 // ---- Bets ----
 
-void CGameRuleHDM::SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
-                               std::int64_t owedOverride, int code) {
-    if (!IsSeatIndex(seat)) return;
+std::int64_t CGameRuleHDM::SetBetMoney(int seat, std::int64_t callChips, std::int64_t raiseChips,
+                                       std::int64_t owedOverride, int code) {
+    if (!IsSeatIndex(seat)) return 0;
     PlayStatusRecord& play = m_GameStatusHDM.play[seat];
     std::int64_t& money = m_GameStatusHDM.seatMoney[seat];
     // Amounts below 0 from the server pay nothing and raise nothing.
@@ -177,20 +177,23 @@ void CGameRuleHDM::SetBetMoney(int seat, std::int64_t callChips, std::int64_t ra
     if (GetScreenPos(seat) >= 0)
         AddMoveChipAction(seat, paid, code == kBetAllIn ? kBetAllIn : kBetNone);
     play.owed = 0;
-    if (raise == 0) return;
+    if (raise == 0) return paid;
     for (int s = 0; s < 6; ++s) {
         if (s != seat && IsPlayingSeat(s)) {
             std::int64_t& owed = m_GameStatusHDM.play[s].owed;
             owed = SaturatingAdd(owed, raise);
         }
     }
+    return paid;
+}
+
+std::int64_t CGameRuleHDM::LimitMoney() const {
+    return m_Links.lobby->IsTournamentChannel() ? m_Links.lobby->GetTableMoneyAtEntry()
+                                                : m_GameStatusHDM.RoomStake(1);
 }
 
 std::int64_t CGameRuleHDM::HalfLimitMoney() const {
-    const std::int64_t limit = m_Links.lobby->IsTournamentChannel()
-                                   ? m_Links.lobby->GetTableMoneyAtEntry()
-                                   : m_GameStatusHDM.RoomStake(1);
-    return limit / 2;
+    return LimitMoney() / 2;
 }
 
 bool CGameRuleHDM::OnRecvBet(const unsigned char* body) {
@@ -244,9 +247,8 @@ void CGameRuleHDM::ApplyRaise(int seat, const Game2CNotifyBetPacketDataHDM& bet,
     play.lastAction =
         m_bFirstBetOfStreet && bet.code != kBetSmallBlind ? kBetFirstOfStreet : lastAction;
     --play.streetCounter;
-    const std::int64_t before = play.putIn;
-    SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, bet.code);
-    m_BetEffectB.Start(seat, play.putIn - before, play.lastAction == kBetFirstOfStreet,
+    const std::int64_t paid = SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, bet.code);
+    m_BetEffectB.Start(seat, paid, play.lastAction == kBetFirstOfStreet,
                        m_Links.service->SystemTime());
     m_CallLevel = bet.callChips;
     m_Links.sound->PlayEffect(m_bFirstBetOfStreet ? 115 : effect);
@@ -360,11 +362,8 @@ void CGameRuleHDM::ApplyBetCode(const Game2CNotifyBetPacketDataHDM& bet) {
             m_bAllinMark[seat] = true;
             m_AllinAmount = bet.callChips;
             play.streetCounter = 0;
-            {
-                const std::int64_t before = play.putIn;
-                SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, kBetAllIn);
-                m_BetEffectA.Start(seat, play.putIn - before, false, m_Links.service->SystemTime());
-            }
+            m_BetEffectA.Start(seat, SetBetMoney(seat, bet.callChips, bet.raiseChips, 0, kBetAllIn),
+                               false, m_Links.service->SystemTime());
             m_CallLevel = bet.callChips;
             m_Links.sound->PlayEffect(113);
             ApplyAllinVoice();

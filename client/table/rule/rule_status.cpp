@@ -162,6 +162,8 @@ void CGameRuleHDM::InitGameRule(bool sumRoom, bool keepMatch) {
     m_AllinResultStatus = -1;
     m_bMatchGaming = false;
     if (!sumRoom && !keepMatch) m_bMatchWon = false;
+    m_EffectMatchGameStartCount.Clear();
+    m_bMatchStatus = m_bMatchOver = false;
     m_bChipBoard = m_bIsGoingToSum = m_bReadyPopUpActive = m_bTournamentWinnerEffect = false;
     m_bChooseDealer = false;
     m_bPendingExit = m_bPendingExitB = m_bPendingExitC = false;

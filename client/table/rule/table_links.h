@@ -143,6 +143,8 @@ public:
     // A seat's hole cards shown: an all-in reveal ("open-hand") or a showdown ("result").
     virtual void OpenHand(int screenPos, int card1, int card2, const char* handName) = 0;
     virtual void ResultHand(int screenPos, int card1, int card2, const char* handName) = 0;
+    // An all-in reveal has been written in this hand.
+    virtual bool HasOpenHand() const = 0;
     // The result block: the street closed and the result opened; the winners' IDs (none,
     // one or several); the first winner's best five (null without a winner) and each screen
     // position's result money; the hand ranking; the closing tags.

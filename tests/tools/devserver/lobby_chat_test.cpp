@@ -45,6 +45,57 @@ TEST_F(LobbyChat, APublicLineAtATableGoesToTheRoom) {
     for (Session* quiet : {alice, bob, carol, dave}) EXPECT_TRUE(Take(*quiet).empty());
 }
 
+// Room 1 with its six seats taken and henry watching from the first observer place.
+class TableChat : public LobbyChat {
+protected:
+    void SetUp() override {
+        LobbyChat::SetUp();
+        Feed(*alice, kJoinRoomRequest, JoinRoomBody(1));
+        Feed(*bob, kJoinRoomRequest, JoinRoomBody(1));
+        frank = &Seated("frank", 1, 1);
+        grace = &Seated("grace", 1, 1);
+        henry = &Seated("henry", 1, 1);
+        Drain({alice, bob, carol, dave, erin, frank, grace, henry});
+    }
+    std::vector<Session*> Room() const { return {alice, bob, dave, erin, frank, grace, henry}; }
+
+    Session* frank = nullptr;
+    Session* grace = nullptr;
+    Session* henry = nullptr;
+};
+
+TEST_F(TableChat, AnObserversLineGoesToTheRoomAsKind0x0B) {
+    Feed(*henry, kChatRequest, ChatBody(0, "nice"));
+    for (Session* member : Room()) {
+        if (member == henry) continue;
+        EXPECT_EQ(Only(*member, kChatNotice), ChatLine(0x0B, "henry", "nice"));
+    }
+    EXPECT_TRUE(Take(*henry).empty());
+    EXPECT_TRUE(Take(*carol).empty());
+}
+
+TEST_F(TableChat, APlayersLineReachesTheObserversAsKind0) {
+    Feed(*grace, kChatRequest, ChatBody(0, "raise!"));
+    EXPECT_EQ(Only(*henry, kChatNotice), ChatLine(0, "grace", "raise!"));
+    EXPECT_EQ(Only(*dave, kChatNotice), ChatLine(0, "grace", "raise!"));
+    EXPECT_TRUE(Take(*grace).empty());
+}
+
+// Whispers between tables and the lobby, and the automatic refusal from a table.
+TEST_F(TableChat, AWhisperAtATableAndItsRefusal) {
+    Feed(*carol, kChatRequest, ChatBody(8, "watching?"));
+    EXPECT_EQ(Only(*henry, kChatNotice), ChatLine(1, "carol", "watching?"));
+    Feed(*henry, kChatRequest, ChatBody(3, "yes"));
+    EXPECT_EQ(Only(*carol, kChatNotice), ChatLine(1, "henry", "yes"));
+    // dave, whispers off, refuses erin's whisper from the same table.
+    Feed(*erin, kChatRequest, ChatBody(4, "fold?"));
+    EXPECT_EQ(Only(*dave, kChatNotice), ChatLine(1, "erin", "fold?"));
+    Feed(*dave, kRelayRequest,
+         Concat({U32(6100005), U32(static_cast<std::uint32_t>(-500)), U32(5), U32(0)}));
+    EXPECT_EQ(Only(*erin, kImpossibleNotice), Refusal(6000008, -71, 4));
+    for (Session* quiet : Room()) EXPECT_TRUE(Take(*quiet).empty());
+}
+
 TEST_F(LobbyChat, AWhisperGoesToTheAddresseeWhereverItIs) {
     Feed(*alice, kChatRequest, ChatBody(3, "psst"));
     EXPECT_EQ(Only(*carol, kChatNotice), ChatLine(1, "alice", "psst"));

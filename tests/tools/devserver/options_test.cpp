@@ -37,6 +37,18 @@ TEST(DevServerOptions, DefaultsAndEveryOption) {
     EXPECT_TRUE(defaults->packetLogFile.empty());
 }
 
+TEST(DevServerOptions, TheBotPlanIsTheStylesUnlessEveryBotIsToCall) {
+    std::string error;
+    EXPECT_EQ(ParseOptions({"--open"}, error)->tables.botPlan, BotPlan::Styles);
+    std::optional<ServerOptions> call = ParseOptions({"--open", "--bot-plan", "call"}, error);
+    ASSERT_TRUE(call) << error;
+    EXPECT_EQ(call->tables.botPlan, BotPlan::Call);
+    std::optional<ServerOptions> styles =
+        ParseOptions({"--bot-plan", "call", "--open", "--bot-plan", "styles"}, error);
+    ASSERT_TRUE(styles) << error;
+    EXPECT_EQ(styles->tables.botPlan, BotPlan::Styles);
+}
+
 struct BadArgs {
     Args arguments;
     const char* error;
@@ -67,6 +79,9 @@ INSTANTIATE_TEST_SUITE_P(
                     BadArgs{{"--open", "--http-port", "65536"},
                             "--http-port wants a port number 0 to 65535, not 65536"},
                     BadArgs{{"--open", "--address-port", "85x"},
-                            "--address-port wants a port number 0 to 65535, not 85x"}));
+                            "--address-port wants a port number 0 to 65535, not 85x"},
+                    BadArgs{{"--open", "--bot-plan"}, "--bot-plan wants a value"},
+                    BadArgs{{"--open", "--bot-plan", "fold"},
+                            "--bot-plan wants styles or call, not fold"}));
 
 }  // namespace

@@ -82,7 +82,8 @@ TEST_F(DevServerProgram, RefusesToStartWithoutItsAccounts) {
     EXPECT_NE(bare.Stderr().find("usage:"), std::string::npos);
 }
 
-// The lines of a packet log that name `account` and the packet id.
+// The bodies (hex, then their length) of the packet log's lines that name `account` and the
+// packet id.
 std::vector<std::string> LogLines(const std::string& path, const std::string& direction,
                                   const std::string& account, std::uint32_t id) {
     std::ifstream in(path);
@@ -118,12 +119,12 @@ TEST_F(DevServerProgram, LogsEveryLobbyPacketOfItsLobbyFile) {
     runner.Terminate();
     ASSERT_TRUE(runner.WaitForExit(kStartMs));
     EXPECT_EQ(LogLines(log, "in", "alice", kJoinRequest),
-              std::vector<std::string>{"000000000000000001000000"});
+              std::vector<std::string>{"000000000000000001000000 12"});
     EXPECT_EQ(LogLines(log, "in", "alice", kChatRequest),
-              std::vector<std::string>{"00000000686900"});
+              std::vector<std::string>{"00000000686900 7"});
     const std::string aliceIn33 = "616c696365" + std::string(2 * 28, '0');
     EXPECT_EQ(LogLines(log, "out", "bob", kChatNotice),
-              std::vector<std::string>{"00" + aliceIn33 + "686900"});
+              std::vector<std::string>{"00" + aliceIn33 + "686900 37"});
     EXPECT_EQ(LogLines(log, "out", "alice", kChatNotice), std::vector<std::string>{});
     std::ifstream in(log);
     std::stringstream text;

@@ -6,6 +6,7 @@
 #include "core/net/packet_ids.h"
 #include "devserver/lobby/lobby.h"
 #include "devserver/lobby/lobby_bodies.h"
+#include "devserver/lobby/lobby_room.h"
 #include "devserver/server_log.h"
 #include "devserver/session.h"
 
@@ -46,8 +47,9 @@ void Lobby::Chat(LobbyPlayer& player, std::int32_t target, const std::string& te
             Invite(player, *invitee);
             return;
         }
-        // At a table the line goes to the room.
-        const Body notice = ChatNoticeBody(kChatPublic, player.id, text);
+        // At a table the line goes to the room; an observer's line is marked as one.
+        const bool observer = player.room->PlaceOf(*player.session) >= kFirstObserverPlace;
+        const Body notice = ChatNoticeBody(observer ? kChatObserver : kChatPublic, player.id, text);
         player.room->SendToAll(PID_GAME2C_NOTIFY_CHAT, notice.data(), notice.size(),
                                player.session);
         return;

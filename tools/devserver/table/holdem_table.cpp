@@ -14,7 +14,7 @@
 namespace {
 
 constexpr int kSeats = table_wire::kSeats;
-constexpr const char* kBotNames[kBotStyles] = {"Rock", "Shark", "Fish", "Maniac"};
+constexpr const char* kBotNames[] = {"Rock", "Shark", "Fish", "Maniac", "Caller"};
 // Bots' user numbers lie far above any account's.
 constexpr std::int32_t kBotUserNumbers = 2000000000;
 
@@ -34,8 +34,8 @@ std::uint64_t SeedOf(const Room& room, const TableSettings& settings) {
     return settings.seed * 0x9E3779B97F4A7C15ull + static_cast<std::uint64_t>(room.Id());
 }
 
-std::string BotName(int seat, int count) {
-    return std::string(kBotNames[seat % kBotStyles]) + "-bot" + std::to_string(count);
+std::string BotName(BotStyle style, int count) {
+    return std::string(kBotNames[static_cast<int>(style)]) + "-bot" + std::to_string(count);
 }
 
 std::string Money(const std::int64_t* values, int count) {
@@ -96,10 +96,10 @@ void HoldemTable::SeatBots(TableTime now) {
     for (const RoomPlace& place : m_room.places) bots += place.bot;
     while (bots < m_hall.Settings().bots && m_room.FreeSeat() >= 0) {
         const int seat = m_room.FreeSeat();
-        const auto style = static_cast<BotStyle>(seat % kBotStyles);
+        const BotStyle style = BotStyleFor(m_hall.Settings().botPlan, seat);
         RoomPlace bot;
         bot.userNo = kBotUserNumbers + m_room.Id() * kSeats + seat;
-        bot.id = BotName(seat, ++m_botsSeated);
+        bot.id = BotName(style, ++m_botsSeated);
         bot.chips = m_room.stakes.limitMoney / 2;
         if (m_lobby.SeatBot(m_room, bot) != seat) break;
         m_engine.SeatBot(seat, bot.userNo, bot.chips, style, now);
@@ -159,7 +159,7 @@ void HoldemTable::RenameBoughtIn() {
         if (!m_boughtIn[seat]) continue;
         m_boughtIn[seat] = false;
         if (!m_room.places[seat].bot) continue;
-        m_room.places[seat].id = BotName(seat, ++m_botsSeated);
+        m_room.places[seat].id = BotName(m_engine.Seat(seat).style, ++m_botsSeated);
         renamed = true;
     }
     if (!renamed) return;

@@ -64,8 +64,14 @@ bool ClientOffersRaise(const BotView& view) {
     return view.chips >= view.minimumRaiseTo - view.streetBet;
 }
 
+BotStyle BotStyleFor(BotPlan plan, int seat) {
+    return plan == BotPlan::Call ? BotStyle::Caller : static_cast<BotStyle>(seat % kBotStyles);
+}
+
 BotMove ChooseBotMove(BotStyle style, const BotView& view, TableRandom& random) {
     using namespace table_codes;
+    // A call beyond the chips puts the bot all in.
+    if (style == BotStyle::Caller) return {view.owed == 0 ? kBetCheck : kBetCall, 0};
     const StyleBias& bias = kStyles[static_cast<int>(style)];
     const double strength = BotHandStrength(view) + bias.looseness;
     const double chance = random.Unit();

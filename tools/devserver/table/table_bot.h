@@ -9,8 +9,20 @@ enum class BotStyle : std::uint8_t {
     Shark,   // tight and aggressive
     Fish,    // loose and passive
     Maniac,  // loose and aggressive
+    // Not a style of its own choosing: it always checks or calls (tests' fixed play).
+    Caller,
 };
+// The four styles bots take by their seat.
 inline constexpr int kBotStyles = 4;
+
+// How the bots of the server play: each by its seat's style, or every one always calling.
+enum class BotPlan : std::uint8_t {
+    Styles,
+    Call,
+};
+
+// The style of a bot seated at `seat` under the plan.
+BotStyle BotStyleFor(BotPlan plan, int seat);
 
 // What a bot sees when its turn comes: its cards, the board so far and the bet it faces.
 struct BotView {

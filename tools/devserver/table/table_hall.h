@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/lobby/lobby_room.h"
+#include "devserver/table/table_bot.h"
 #include "devserver/table/table_stakes.h"
 
 class HoldemTable;
@@ -21,6 +22,7 @@ struct TableSettings {
     TableTime botThinkMs = 700;
     // A table of bots alone, watched by observers, waits this long between hands.
     TableTime botPauseMs = 3000;
+    BotPlan botPlan = BotPlan::Styles;
 };
 
 // Every hold'em table of the server: it makes one for each room, runs their clocks and writes

@@ -140,7 +140,7 @@ TEST_F(ImageManagerTest, HalfBlendedTileMixesWithTheBackground) {
     EXPECT_EQ(screen.GetBackBuffer()->pixel(1023, 767) & 0xFFFFFF, 0x3F00BEu);
 }
 
-TEST_F(ImageManagerTest, PartOfATileIsDrawnFromItsCornerAndNeverFromOutsideTheBank) {
+TEST_F(ImageManagerTest, PartOfATileIsDrawnFromItsCornerAndNeverFromOutsideTheTile) {
     // The part (50, 10)-(80, 30) of tile 5 lies in bank rectangle (250, 10)-(280, 30).
     images.DrawTileBlend(5, 400, 300, {50, 10, 80, 30}, 0xFFFFFFFF);
     auto c = Commands();
@@ -150,12 +150,45 @@ TEST_F(ImageManagerTest, PartOfATileIsDrawnFromItsCornerAndNeverFromOutsideTheBa
     EXPECT_EQ(c[1].source, (plat::Rect{0, 10, 24, 30}));
     EXPECT_EQ(c[1].x, 406);
     EXPECT_EQ(screen.GetOptiDraw().GetDirtyRects().back(), (plat::Rect{400, 300, 430, 320}));
-    // A part reaching left of the bank draws only what lies inside it.
-    images.DrawTileBlend(5, 400, 300, {-250, 0, -190, 10}, 0x80FFFFFF);
+    // A part reaching left of the tile draws only the tile's own pixels, where they lie.
+    images.DrawTileBlend(5, 400, 300, {-10, 0, 20, 10}, 0x80FFFFFF);
     c = Commands();
     ASSERT_EQ(c.size(), 3u);
-    EXPECT_EQ(c[2].source, (plat::Rect{0, 0, 10, 10}));
-    EXPECT_EQ(c[2].x, 450);
+    EXPECT_EQ(c[2].source, (plat::Rect{200, 0, 220, 10}));
+    EXPECT_EQ(c[2].x, 410);
+}
+
+TEST_F(ImageManagerTest, PartIsCutToItsTile) {
+    // Tile 5 is the bank rectangle (200, 0)-(300, 50); the bank's second block starts at 256.
+    struct Case {
+        plat::Rect part;
+        bool drawn;
+        plat::Rect source;
+        int x;
+        int y;
+    };
+    const Case cases[] = {
+        {{90, 0, 130, 10}, true, {34, 0, 44, 10}, 400, 300},   // past the right edge
+        {{0, 40, 10, 80}, true, {200, 40, 210, 50}, 400, 300},  // past the bottom
+        {{0, -5, 10, 5}, true, {200, 0, 210, 5}, 400, 305},     // above the top
+        {{100, 0, 120, 10}, false, {}, 0, 0},                   // wholly right of it
+        {{-30, 0, -1, 10}, false, {}, 0, 0},                    // wholly left of it
+        {{0, 0, 0, 10}, false, {}, 0, 0},                       // no width
+        {{10, 0, 5, 10}, false, {}, 0, 0},                      // negative width
+    };
+    for (const Case& c : cases) {
+        const auto before = Commands().size();
+        images.DrawTileBlend(5, 400, 300, c.part, 0xFFFFFFFF);
+        const auto cmds = Commands().subspan(before);
+        if (!c.drawn) {
+            EXPECT_TRUE(cmds.empty()) << c.part.left << "," << c.part.right;
+            continue;
+        }
+        ASSERT_EQ(cmds.size(), 1u) << c.part.left << "," << c.part.top;
+        EXPECT_EQ(cmds[0].source, c.source);
+        EXPECT_EQ(cmds[0].x, c.x);
+        EXPECT_EQ(cmds[0].y, c.y);
+    }
 }
 
 TEST_F(ImageManagerTest, OutOfRangeIdsBanksAndIndexesAreRefused) {

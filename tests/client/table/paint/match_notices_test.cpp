@@ -157,4 +157,13 @@ TEST_F(MatchNotices, EffectsInTheirOrder) {
     EXPECT_FALSE(Drew(1549));
 }
 
+TEST_F(MatchNotices, EnteringATableClearsTheMatchState) {
+    rule.m_EffectMatchGameStartCount.Start(3, 0, service.systemTime);
+    rule.m_bMatchStatus = rule.m_bMatchOver = true;
+    rule.InitGameRule(false, false);
+    EXPECT_FALSE(rule.m_EffectMatchGameStartCount.active);
+    EXPECT_FALSE(rule.m_bMatchStatus);
+    EXPECT_FALSE(rule.m_bMatchOver);
+}
+
 }  // namespace

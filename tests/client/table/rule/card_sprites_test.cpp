@@ -1,27 +1,17 @@
 // The registry of arrived card sprites and the rule's frame steps around it.
 #include <memory>
+#include <tuple>
+#include <vector>
 
+#include "arrived_card_fake.h"
 #include "rule_fixture.h"
 
 namespace {
 
-struct Card : CArrivedCard {
-    Card(int card, int seat, int place, int* deleted)
-        : card(card), seat(seat), place(place), deleted(deleted) {}
-    ~Card() override {
-        if (deleted != nullptr) ++*deleted;
-    }
-    int GetCard() const override { return card; }
-    int GetSeat() const override { return seat; }
-    int GetPlace() const override { return place; }
-    int card, seat, place;
-    int* deleted;
-};
-
 class CardSprites : public RuleFixture {
 protected:
     std::unique_ptr<CArrivedCard> Make(int card, int seat, int place) {
-        return std::make_unique<Card>(card, seat, place, &deleted);
+        return std::make_unique<FakeArrivedCard>(card, seat, place, &deleted);
     }
     int deleted = 0;
 };
@@ -55,15 +45,39 @@ TEST_F(CardSprites, ArrivedCardsGoIntoTheSeatAndLeaveWithTheNextFrame) {
     EXPECT_EQ(screen.removedSprites.size(), 2u);
 }
 
-TEST_F(CardSprites, FullRegistryRemovesAndDeletesTheSprite) {
+// A sprite the full registry cannot hold still takes its card, and leaves the screen with the
+// others in the next frame: it was drawn in this one.
+TEST_F(CardSprites, FullRegistryKeepsTheSpriteAsideUntilTheNextFrame) {
     for (int i = 0; i < CCardSpriteRegistry::kSlots; ++i) {
         rule.m_GameStatusHDM.play[i % 6].cardCount = 0;
         ASSERT_TRUE(rule.AddCard(Make(1 + i, i % 6, 0)));
     }
     rule.m_GameStatusHDM.play[0].cardCount = 0;
     EXPECT_TRUE(rule.AddCard(Make(40, 0, 0)));
-    EXPECT_EQ(deleted, 1);
-    EXPECT_EQ(screen.removedSprites.size(), 1u);
+    EXPECT_EQ(rule.m_GameStatusHDM.play[0].cards[0], 40);
+    EXPECT_EQ(deleted, 0);
+    EXPECT_TRUE(screen.removedSprites.empty());
+    Frame();
+    EXPECT_EQ(deleted, CCardSpriteRegistry::kSlots + 1);
+    EXPECT_EQ(screen.removedSprites.size(), CCardSpriteRegistry::kSlots + 1u);
+}
+
+// A refused sprite is not deleted under the screen's feet: it goes in the next frame, after the
+// screen has let go of it.
+TEST_F(CardSprites, RefusedSpritesLeaveTheScreenAndAreDeletedInTheNextFrame) {
+    std::vector<CArrivedCard*> refused;
+    for (auto [card, seat, place] :
+         {std::tuple{55, 1, 0}, std::tuple{5, 6, 0}, std::tuple{5, 1, 7}}) {
+        auto sprite = Make(card, seat, place);
+        refused.push_back(sprite.get());
+        EXPECT_FALSE(rule.AddCard(std::move(sprite)));
+    }
+    EXPECT_EQ(deleted, 0);
+    Frame();
+    EXPECT_EQ(deleted, 3);
+    EXPECT_EQ(screen.removedSprites, refused);
+    Frame();
+    EXPECT_EQ(screen.removedSprites.size(), 3u);
 }
 
 TEST_F(CardSprites, TurnTimeOutFoldsOnce) {

@@ -49,7 +49,7 @@ struct Packet {
 
 class TableOverSessions : public testing::Test {
 protected:
-    void Open(int seats, int bots) {
+    void Open(int seats, int bots, BotPlan plan = BotPlan::Styles) {
         context.accounts = AccountBook::Open();
         LobbyConfig config;
         config.serverName = "test";
@@ -61,6 +61,7 @@ protected:
         settings.seed = 3;
         settings.bots = bots;
         settings.botThinkMs = 0;
+        settings.botPlan = plan;
         context.tables.Configure(settings);
         context.tables.SetClock([this] { return now; });
         context.lobby.SetTableFactory(
@@ -225,6 +226,53 @@ TEST_F(TableOverSessions, ALeaveReservationIsToldToEveryone) {
         EXPECT_EQ(WordAt(notices[0].body, 4), 1u);
     }
     EXPECT_TRUE(Table(alice).Engine().Seat(PlaceOf(alice)).reserved);
+}
+
+TEST_F(TableOverSessions, ACancelledReservationIsToldAndAnObserverCannotReserve) {
+    Open(2, 0);
+    Session& alice = Join("alice");
+    Session& bob = Join("bob");
+    Session& carol = Join("carol");
+    ASSERT_EQ(PlaceOf(carol), 6);
+    Feed(alice, kExitReserve, {1, 0, 0, 0, 0, 0, 0, 0});
+    Take(bob);
+    Feed(alice, kExitReserve, {0, 0, 0, 0, 0, 0, 0, 0});
+    std::vector<Packet> notices = Of(Take(bob), kExitReserveNotice);
+    ASSERT_EQ(notices.size(), 1u);
+    EXPECT_EQ(WordAt(notices[0].body, 0), static_cast<std::uint32_t>(alice.UserNo()));
+    EXPECT_EQ(WordAt(notices[0].body, 4), 0u);
+    EXPECT_FALSE(Table(alice).Engine().Seat(PlaceOf(alice)).reserved);
+    Take(alice);
+    Take(carol);
+    // Too short a request is dropped before the table sees it.
+    Feed(alice, kExitReserve, {1, 0, 0, 0});
+    Feed(carol, kExitReserve, {1, 0, 0, 0, 0, 0, 0, 0});
+    for (Session* session : {&alice, &bob, &carol}) {
+        EXPECT_TRUE(Of(Take(*session), kExitReserveNotice).empty());
+    }
+}
+
+TEST_F(TableOverSessions, UnderTheCallPlanTheBotsAreCallersThatNeverFold) {
+    Open(6, 3, BotPlan::Call);
+    Session& alice = Join("alice");
+    const Room& room = Table(alice).TableRoom();
+    for (int seat = 0; seat < 6; ++seat) {
+        if (!room.places[seat].bot) continue;
+        EXPECT_TRUE(room.places[seat].id.starts_with("Caller-bot")) << room.places[seat].id;
+        EXPECT_EQ(Table(alice).Engine().Seat(seat).style, BotStyle::Caller);
+    }
+    Take(alice);
+    Feed(alice, kStartRequest);
+    PlayHand({&alice});
+    const std::vector<Packet> sent = Take(alice);
+    ASSERT_EQ(Of(sent, kResult).size(), 1u);
+    const int aliceSeat = PlaceOf(alice);
+    for (const Packet& notice : Of(sent, kBetNotice)) {
+        const auto seat = static_cast<int>(WordAt(notice.body, 0));
+        const auto code = static_cast<int>(WordAt(notice.body, 16));
+        if (seat == aliceSeat) continue;
+        EXPECT_NE(code, kBetDie) << "seat " << seat;
+    }
 }
 
 TEST_F(TableOverSessions, APlayerWhoDropsMidHandIsFoldedAndAnnounced) {

@@ -15,6 +15,7 @@ public:
     void OnBet(const Game2CNotifyBetPacketDataHDM& notice) override {
         log += std::to_string(notice.actingSeat) + ":" + std::to_string(notice.code) + ":" +
                std::to_string(notice.callChips) + " ";
+        moves.push_back({notice.cardCount, notice.code});
         if (engine != nullptr) {
             EXPECT_EQ(engine->MoneyOnTable(), total);
         }
@@ -29,16 +30,24 @@ public:
     std::int64_t total = 0;
     int hands = 0;
     std::string log;
+    // The card count and the code of every notice.
+    std::vector<std::pair<int, int>> moves;
 };
 
-std::string PlayBots(std::uint64_t seed, int hands, int* refused = nullptr) {
+struct BotGame {
+    std::string log;
+    int refused = 0;
+    std::vector<std::pair<int, int>> moves;
+};
+
+BotGame PlayBots(std::uint64_t seed, int hands, BotPlan plan = BotPlan::Styles) {
     BotTableLog log;
     TableStakes stakes;
     stakes.ante = 5;
     stakes.minimumMoney = 100;
     HandEngine engine(stakes, seed, log);
     for (int s = 0; s < 6; ++s) {
-        EXPECT_TRUE(engine.SeatBot(s, 500 + s, 2000, static_cast<BotStyle>(s % kBotStyles), 0));
+        EXPECT_TRUE(engine.SeatBot(s, 500 + s, 2000, BotStyleFor(plan, s), 0));
     }
     log.engine = &engine;
     log.total = engine.MoneyOnTable();
@@ -46,19 +55,36 @@ std::string PlayBots(std::uint64_t seed, int hands, int* refused = nullptr) {
     // Bots that go broke buy in again, so the table plays every hand asked for.
     EXPECT_GE(log.hands, hands);
     EXPECT_EQ(engine.MoneyOnTable(), log.total);
-    if (refused != nullptr) *refused = static_cast<int>(log.refusals.size());
-    return log.log;
+    return {log.log, static_cast<int>(log.refusals.size()), log.moves};
 }
 
 TEST(TableBots, OneSeedFixesEveryDeckAndEveryMove) {
-    EXPECT_EQ(PlayBots(11, 200), PlayBots(11, 200));
-    EXPECT_NE(PlayBots(11, 200), PlayBots(12, 200));
+    EXPECT_EQ(PlayBots(11, 200).log, PlayBots(11, 200).log);
+    EXPECT_NE(PlayBots(11, 200).log, PlayBots(12, 200).log);
 }
 
 TEST(TableBots, TakeOnlyMovesTheTableAccepts) {
-    int refused = -1;
-    PlayBots(5, 2000, &refused);
-    EXPECT_EQ(refused, 0);
+    EXPECT_EQ(PlayBots(5, 2000).refused, 0);
+    EXPECT_EQ(PlayBots(5, 300, BotPlan::Call).refused, 0);
+}
+
+TEST(TableBots, UnderTheCallPlanEveryBotChecksOrCallsAfterTheBlinds) {
+    const BotGame game = PlayBots(7, 300, BotPlan::Call);
+    int calls = 0;
+    int checks = 0;
+    for (const auto& [cards, code] : game.moves) {
+        EXPECT_NE(code, kBetDie);
+        EXPECT_NE(code, kBetRaise);
+        // Past the blinds only checks, calls and the call that spends the last chip.
+        if (cards > 2 || (code != kBetMoney && code != kBetSmallBlind && code != kBetBigBlind)) {
+            EXPECT_TRUE(code == kBetCheck || code == kBetCall || code == kBetAllIn)
+                << cards << " cards: " << code;
+        }
+        calls += code == kBetCall ? 1 : 0;
+        checks += code == kBetCheck ? 1 : 0;
+    }
+    EXPECT_GT(calls, 0);
+    EXPECT_GT(checks, 0);
 }
 
 BotView FacingABet() {
@@ -118,6 +144,20 @@ TEST(TableBots, StrengthCountsOnlyWhatTheHoleCardsAdd) {
     view.hole[1] = Card("Kd");
     EXPECT_GT(BotHandStrength(view), boardPlays);
     EXPECT_LE(boardPlays, 0.3);
+}
+
+TEST(TableBots, TheCallPlanSeatsCallersAndTheStylesPlanBySeat) {
+    for (int seat = 0; seat < 6; ++seat) {
+        EXPECT_EQ(BotStyleFor(BotPlan::Call, seat), BotStyle::Caller);
+        EXPECT_EQ(BotStyleFor(BotPlan::Styles, seat), static_cast<BotStyle>(seat % kBotStyles));
+    }
+    TableRandom random(1);
+    BotView view = FacingABet();
+    EXPECT_EQ(ChooseBotMove(BotStyle::Caller, view, random).code, kBetCall);
+    view.chips = 10;
+    EXPECT_EQ(ChooseBotMove(BotStyle::Caller, view, random).code, kBetCall);
+    view.owed = 0;
+    EXPECT_EQ(ChooseBotMove(BotStyle::Caller, view, random).code, kBetCheck);
 }
 
 }  // namespace
