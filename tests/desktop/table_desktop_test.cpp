@@ -149,6 +149,7 @@ protected:
         ASSERT_TRUE(LoadPositionFile((kProgram + "/c_interface/position_hdm.dat").c_str(), layout));
     }
     void TearDown() override {
+        if (HasFailure()) std::fprintf(stderr, "%s", PacketLogSummary(LogPath(), kPlayer).c_str());
         client.Terminate();
         client.WaitForExit(kWaitMs);
         server.Terminate();

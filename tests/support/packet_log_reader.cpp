@@ -76,3 +76,13 @@ std::int32_t Int32At(const std::string& hex, int offset) {
 std::int64_t Int64At(const std::string& hex, int offset) {
     return static_cast<std::int64_t>(LittleEndianAt(hex, offset, 8));
 }
+
+std::string PacketLogSummary(const std::filesystem::path& log, const std::string& account) {
+    std::string text;
+    for (const LoggedPacket& p : ReadPacketLog(log)) {
+        if (p.account != account) continue;
+        text += p.fromClient ? "in " : "out ";
+        text += std::to_string(p.id) + " " + p.hex.substr(0, 96) + "\n";
+    }
+    return text;
+}

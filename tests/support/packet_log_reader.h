@@ -28,3 +28,7 @@ std::string Int32Hex(std::int32_t value);
 std::int32_t Int32At(const std::string& hex, int offset);
 // The little-endian int64 at a byte offset of a hex body; 0 when the body is shorter.
 std::int64_t Int64At(const std::string& hex, int offset);
+
+// The account's packets in both directions, one line each ("in 6010002 <hex>"), for a
+// failing test's message.
+std::string PacketLogSummary(const std::filesystem::path& log, const std::string& account);

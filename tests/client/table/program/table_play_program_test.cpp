@@ -7,6 +7,7 @@
 // and its sound output is not silent.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <functional>
@@ -81,6 +82,7 @@ protected:
             << server.Stderr();
     }
     void TearDown() override {
+        if (HasFailure()) std::fprintf(stderr, "%s", PacketLogSummary(LogPath(), kPlayer).c_str());
         client.Terminate();
         client.WaitForExit(kWaitMs);
         server.Terminate();
@@ -153,18 +155,19 @@ TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
     EXPECT_TRUE(BetsSent(table_codes::kBetDie).empty());
 
     // Left alone, the turn timer folds for the player, hand after hand; its blinds go out by
-    // themselves as money bets of the twelve-button set; the third time-out takes it back
-    // to the lobby.
+    // themselves; the third time-out takes it back to the lobby.
     EXPECT_TRUE(WaitFor([&] { return !Sent(PID_C2GAME_REQUEST_EXIT_ROOM).empty(); }, 3 * kHandMs))
         << client.Stderr();
     const std::vector<std::string> folds = BetsSent(table_codes::kBetDie);
     EXPECT_EQ(folds.size(), 3u);
     for (const std::string& fold : folds) EXPECT_EQ(Int32At(fold, Bet::kType), Bet::kTypeTwelveButtons);
+    // The automatic blind is the twelve-button set's money bet with no amount: the server
+    // knows the blind.
     const std::vector<std::string> blinds = BetsSent(table_codes::kBetMoney);
     ASSERT_FALSE(blinds.empty());
     for (const std::string& blind : blinds) {
-        EXPECT_EQ(Int32At(blind, Bet::kType), Bet::kTypeMoney);
-        EXPECT_GT(Int64At(blind, Bet::kMoney), 0);
+        EXPECT_EQ(Int32At(blind, Bet::kType), Bet::kTypeTwelveButtons);
+        EXPECT_EQ(Int64At(blind, Bet::kMoney), 0);
     }
     const std::vector<std::string> leave = Sent(PID_C2GAME_REQUEST_EXIT_ROOM);
     ASSERT_EQ(leave.size(), 1u);
