@@ -122,6 +122,7 @@ public:
     void RestoreWindow() override;
     void ShowTableScreen() override;
     bool IsControlHeld(int id) const override;
+    bool IsControlEnabled(int id) const override;
     std::int64_t GetControlAmount(int id) const override;
     void HideReplayPrompt() override;
     void DrawTable() override;
@@ -172,7 +173,6 @@ public:
     // ---- CDeskKeysHost (desk_panel_host.cpp) ----
     bool IsReplayPromptShown() const override;
     void ForwardKey(int virtualKey) override;
-    bool IsControlEnabled(int id) const override;
     const char* GetQuickChatPhrase(int number) const override;
 
     // ---- State ----

@@ -5,6 +5,7 @@
 #include "core/display/draw_command.h"
 #include "core/display/image_manager.h"
 #include "table/rule/seat_map.h"
+#include "table/screen/card_sprite.h"
 #include "table/screen/tile_draw.h"
 
 namespace {
@@ -187,8 +188,8 @@ bool CTableView::AddSprite(CUIWindow* sprite) {
     return m_pDesk != nullptr && m_pDesk->AddSprite(sprite);
 }
 
-void CTableView::RemoveSprite(CUIWindow* sprite) {
-    if (m_pDesk != nullptr) m_pDesk->RemoveSprite(sprite);
+void CTableView::SetShowdownDisplay(bool shown) {
+    m_Seats.SetShowdownDisplay(shown);
 }
 
 void CTableView::ResetChipStacks() {
@@ -354,7 +355,10 @@ LayoutPoint CTableView::GetDeckPoint() const {
 }
 
 void CTableView::HandOverCard(std::unique_ptr<CArrivedCard> sprite) {
-    m_Rule.AddCard(std::move(sprite));
+    if (sprite && sprite->GetSeat() == CCardSprite::kTargetBoard)
+        m_Rule.OnEffectMsgBoardCard(std::move(sprite));
+    else
+        m_Rule.AddCard(std::move(sprite));
 }
 
 void CTableView::OnActionEnd() {

@@ -98,7 +98,7 @@ public:
     void ThrowFinishSeat(int seat, std::int64_t amount, bool noMoney) override;
     CTablePartsLink& PartsLink() override { return *this; }
     bool AddSprite(CUIWindow* sprite) override;
-    void RemoveSprite(CUIWindow* sprite) override;
+    void SetShowdownDisplay(bool shown) override;
 
     // ---- CTablePartsLink ----
     bool IsTableState() const override;
