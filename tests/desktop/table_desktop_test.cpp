@@ -98,7 +98,8 @@ private:
     Picture Drawn(int width, int height, const std::function<void()>& draw) {
         std::vector<std::uint32_t> grounds[2];
         for (int g = 0; g < 2; ++g) {
-            m_Display.screen.QueueFillRect({0, 0, kWidth, kHeight}, g == 0 ? 0xFF000000 : 0xFFFFFFFF);
+            m_Display.screen.QueueFillRect({0, 0, kWidth, kHeight},
+                                           g == 0 ? 0xFF000000 : 0xFFFFFFFF);
             draw();
             m_Display.EndFrame();
             for (int y = 0; y < height; ++y) {
@@ -170,9 +171,9 @@ protected:
         }
         return bets;
     }
-    bool WaitUntil(const std::function<bool()>& done,
-                   std::chrono::milliseconds limit = kHandWait) {
-        return Poll(done, [](bool d) { return d; }, limit);
+    bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kHandWait) {
+        return Poll(
+            done, [](bool d) { return d; }, limit);
     }
     // Repeats the step until the check holds: a click on a button not yet enabled does nothing.
     bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done) {
@@ -202,11 +203,14 @@ protected:
         window = Poll(lobbyWindow, [](const std::string& w) { return !w.empty(); });
         if (window.empty()) return false;
         RunTool({xdotool, "windowmove", "--sync", window, "0", "0"});
-        const std::string info = Poll([&] { return RunTool({xwininfo, "-id", window}); },
-                                      [&](const std::string& i) {
-                                          return Field(i, "Absolute upper-left X") == 0 &&
-                                                 Field(i, "Absolute upper-left Y") == 0;
-                                      });
+        const std::string info = Poll(
+            [&] {
+                return RunTool({xwininfo, "-id", window});
+            },
+            [&](const std::string& i) {
+                return Field(i, "Absolute upper-left X") == 0 &&
+                       Field(i, "Absolute upper-left Y") == 0;
+            });
         return Field(info, "Absolute upper-left X") == 0;
     }
     void MoveTo(plat::Point p) {
@@ -218,6 +222,14 @@ protected:
         MoveTo(kAside);
     }
     void Key(const std::string& name) { RunTool({xdotool, "key", name}); }
+    // A keypad digit key as the keyboard sends it: xdotool would wrap KP_1 in two Num_Lock
+    // presses, and the table's 100 ms key guard would take the first of them.
+    void KeypadKey(int digit) {
+        static const char* const kKeys[] = {"KP_Insert", "KP_End",   "KP_Down",  "KP_Next",
+                                            "KP_Left",   "KP_Begin", "KP_Right", "KP_Home",
+                                            "KP_Up",     "KP_Prior"};
+        Key(kKeys[digit]);
+    }
     desktop_test::ScreenPart Shot(const Box& b) { return ScreenShot(b.x, b.y, b.width, b.height); }
 
     // The player's server seat, from the game status the table sent.
@@ -232,9 +244,9 @@ protected:
         }
         id += "00";
         for (int s = 0; s < 6; ++s) {
-            const std::size_t at = 2 * static_cast<std::size_t>(
-                                           GameStatusLayout::kUsers + GameUserInfoLayout::kSize * s +
-                                           GameUserInfoLayout::kId);
+            const std::size_t at = 2 * static_cast<std::size_t>(GameStatusLayout::kUsers +
+                                                                GameUserInfoLayout::kSize * s +
+                                                                GameUserInfoLayout::kId);
             if (status.back().compare(at, id.size(), id) == 0) return s;
         }
         return -1;
@@ -282,8 +294,7 @@ TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
         if (s == me || Int32At(start, Game2CStartGamePacketDataHDM::kSeatState + 4 * s) == 0)
             continue;
         const int pos = (s - me + 6) % 6;
-        EXPECT_TRUE(WaitUntil([&] { return cardsShown(pos, 54, 54); },
-                              std::chrono::seconds(5)))
+        EXPECT_TRUE(WaitUntil([&] { return cardsShown(pos, 54, 54); }, std::chrono::seconds(5)))
             << "seat " << s << " at " << pos;
     }
 
@@ -328,7 +339,7 @@ TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
     // The river: keypad 1 checks.
     ASSERT_TRUE(WaitUntil([&] { return PotsOfStreet(5); })) << client.Stderr();
     const std::size_t checks = BetsSent(table_codes::kBetCheck).size();
-    ASSERT_TRUE(RepeatUntil([&] { Key("KP_1"); },
+    ASSERT_TRUE(RepeatUntil([&] { KeypadKey(1); },
                             [&] { return BetsSent(table_codes::kBetCheck).size() > checks; }))
         << client.Stderr();
 
@@ -377,14 +388,18 @@ TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
     Key("Return");
     EXPECT_TRUE(WaitUntil([&] {
         for (const std::string& b : Sent(PID_C2GAME_REQUEST_CHAT)) {
-            if (b == "00000000" "6e6963652068616e64" "00") return true;
+            if (b ==
+                "00000000"
+                "6e6963652068616e64"
+                "00")
+                return true;
         }
         return false;
     })) << client.Stderr();
 
     // The next hand: keypad 3 folds when the turn comes.
-    ASSERT_TRUE(RepeatUntil([&] { Key("KP_3"); },
-                            [&] { return !BetsSent(table_codes::kBetDie).empty(); }))
+    ASSERT_TRUE(
+        RepeatUntil([&] { KeypadKey(3); }, [&] { return !BetsSent(table_codes::kBetDie).empty(); }))
         << client.Stderr();
 
     // The exit button (one click: a second would cancel the reservation): the leave goes out,

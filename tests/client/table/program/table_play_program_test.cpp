@@ -76,8 +76,7 @@ protected:
         client.SetEnvironment("ALSOFT_CONF", conf);
         ASSERT_TRUE(StartDevServer(server, folder.path(),
                                    {"--open", "--bots", "3", "--seed", "5", "--bot-think", "50",
-                                    "--bot-plan", "call",
-                                    "--packet-log", LogPath()},
+                                    "--bot-plan", "call", "--packet-log", LogPath()},
                                    ports, kWaitMs))
             << server.Stderr();
     }
@@ -151,7 +150,8 @@ TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
     for (int cards : {2, 5, 6}) {
         EXPECT_TRUE(HasSent(PID_C2GAME_REQUEST_BET_END_HDM, Int32Hex(cards))) << cards;
     }
-    EXPECT_FALSE(BetsSent(table_codes::kBetCall).empty() && BetsSent(table_codes::kBetCheck).empty());
+    EXPECT_FALSE(BetsSent(table_codes::kBetCall).empty() &&
+                 BetsSent(table_codes::kBetCheck).empty());
     EXPECT_TRUE(BetsSent(table_codes::kBetDie).empty());
 
     // Left alone, the turn timer folds for the player, hand after hand; its blinds go out by
@@ -160,7 +160,8 @@ TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
         << client.Stderr();
     const std::vector<std::string> folds = BetsSent(table_codes::kBetDie);
     EXPECT_EQ(folds.size(), 3u);
-    for (const std::string& fold : folds) EXPECT_EQ(Int32At(fold, Bet::kType), Bet::kTypeTwelveButtons);
+    for (const std::string& fold : folds)
+        EXPECT_EQ(Int32At(fold, Bet::kType), Bet::kTypeTwelveButtons);
     // The automatic blind is the twelve-button set's money bet with no amount: the server
     // knows the blind.
     const std::vector<std::string> blinds = BetsSent(table_codes::kBetMoney);
@@ -173,9 +174,9 @@ TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
     ASSERT_EQ(leave.size(), 1u);
     EXPECT_EQ(leave[0].size(), 8u) << "4 bytes";
     EXPECT_EQ(leave[0].substr(0, 4), "0000") << "reason 0";
-    EXPECT_TRUE(WaitFor([&] { return !ReceivedBodies(LogPath(), kPlayer,
-                                                     PID_GAME2C_RESPOND_EXIT_ROOM).empty(); },
-                        kWaitMs));
+    EXPECT_TRUE(WaitFor(
+        [&] { return !ReceivedBodies(LogPath(), kPlayer, PID_GAME2C_RESPOND_EXIT_ROOM).empty(); },
+        kWaitMs));
     EXPECT_TRUE(client.Running());
     client.Terminate();
     client.WaitForExit(kWaitMs);

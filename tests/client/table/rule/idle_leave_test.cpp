@@ -20,8 +20,7 @@ protected:
         // The game result's own part: the wait before the next hand.
         handler.OnStart(kGameResultAction,
                         [this](const CActionInfo&) { rule.StartResultTimer(kResultWaitMs); });
-        Enter(golden::Status({{1, 11, "a", 10000}, {2, 12, "b", 10000}, {3, 13, "me", 10000}}),
-              13);
+        Enter(golden::Status({{1, 11, "a", 10000}, {2, 12, "b", 10000}, {3, 13, "me", 10000}}), 13);
         Settle();
     }
     // One hand up to the player's turn, the turn's time-out, the fold's notice and the result.
