@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
-#include <fstream>
 #include <functional>
 #include <map>
 #include <optional>
@@ -86,11 +85,12 @@ public:
         if (!m_Images.GetTileSize(id, w, h)) return {};
         return Drawn(w, h, [&] { m_Images.DrawTile(id, 0, 0, 0xFFFFFFFF); });
     }
-    // A twelve-button money button's amount in its normal look, relative to the button.
-    Picture ButtonAmount(std::int64_t amount) {
+    // A twelve-button money button's amount in the digit font of one of its looks (normal,
+    // hover, pressed), relative to the button.
+    Picture ButtonAmount(std::int64_t amount, int font) {
         const int width = GetNumberWidth(amount, 575, 1, 0);
         return Drawn(kRaise1Box.width, kRaise1Box.height,
-                     [&] { DrawSpriteNumber(amount, 46 - width / 2, 4, 575, 0, false, 255); });
+                     [&] { DrawSpriteNumber(amount, 46 - width / 2, 4, font, 0, false, 255); });
     }
 
 private:
@@ -170,6 +170,14 @@ protected:
             if (Int32At(b, Bet::kBet) == code) bets.push_back(b);
         }
         return bets;
+    }
+    // The money bets with an amount, the raises: the automatic blinds have none.
+    std::vector<std::string> RaisesSent() const {
+        std::vector<std::string> raises;
+        for (const std::string& b : BetsSent(table_codes::kBetMoney)) {
+            if (Int32At(b, Bet::kType) == Bet::kTypeMoney) raises.push_back(b);
+        }
+        return raises;
     }
     bool WaitUntil(const std::function<bool()>& done, std::chrono::milliseconds limit = kHandWait) {
         return Poll(
@@ -322,19 +330,26 @@ TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
 
     // The turn: the first raise button's amount as shown goes out as a money bet.
     ASSERT_TRUE(WaitUntil([&] { return PotsOfStreet(4); })) << client.Stderr();
-    desktop_test::ScreenPart raiseButton;
+    // The button as it was before each click: the click that went out may be taken a frame
+    // after the next shot, when the buttons are already off.
+    std::vector<desktop_test::ScreenPart> raiseButton;
     ASSERT_TRUE(RepeatUntil(
         [&] {
-            raiseButton = Shot(kRaise1Box);
+            raiseButton.push_back(Shot(kRaise1Box));
             Click(kRaise1);
         },
-        [&] { return !BetsSent(table_codes::kBetMoney).empty(); }))
+        [&] { return !RaisesSent().empty(); }))
         << client.Stderr();
-    const std::string raise = BetsSent(table_codes::kBetMoney).front();
-    EXPECT_EQ(Int32At(raise, Bet::kType), Bet::kTypeMoney);
+    const std::string raise = RaisesSent().front();
     const std::int64_t amount = Int64At(raise, Bet::kMoney);
     EXPECT_GT(amount, 0);
-    EXPECT_TRUE(Shows(raiseButton, 0, 0, art.ButtonAmount(amount))) << amount;
+    bool amountShown = false;
+    for (int font : {575, 586, 597}) {
+        const Picture digits = art.ButtonAmount(amount, font);
+        for (const desktop_test::ScreenPart& shot : raiseButton)
+            amountShown = amountShown || Shows(shot, 0, 0, digits);
+    }
+    EXPECT_TRUE(amountShown) << amount;
 
     // The river: keypad 1 checks.
     ASSERT_TRUE(WaitUntil([&] { return PotsOfStreet(5); })) << client.Stderr();
@@ -416,6 +431,8 @@ TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
     EXPECT_TRUE(WaitUntil([&] { return PixelAt(735, 20) == "D8B25A"; }, std::chrono::seconds(10)))
         << PixelAt(735, 20);
     EXPECT_TRUE(client.Running());
+    const std::string err = client.Stderr();
+    EXPECT_EQ(err.find("is not defined"), std::string::npos) << err;
 }
 
 }  // namespace
