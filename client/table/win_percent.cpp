@@ -206,4 +206,5 @@ void CWinPercent::CalcWinPercent(const CWinPercentInput& input, int knownCount,
 void CWinPercent::ClearWinPercent() {
     std::memset(m_WinPercent, 0, sizeof m_WinPercent);
     m_nWinPercentLeader = 0;
+    for (SeatDisplay& display : m_Display) display = {};
 }

@@ -38,6 +38,14 @@ public:
 
     std::int16_t m_WinPercent[WIN_PERCENT_SEATS] = {};
     std::int32_t m_nWinPercentLeader = 0;
+    // The table drawing's state beside the figures, cleared with them: per seat, whether its
+    // percentage shows and the start (frame time) of its fade-in.
+    struct SeatDisplay {
+        bool shown = false;
+        bool fadeStamped = false;
+        std::uint32_t fadeStart = 0;
+    };
+    SeatDisplay m_Display[WIN_PERCENT_SEATS] = {};
     // The figures of the last calculation, which the replay's show-percent lines carry; never
     // cleared.
     std::int16_t m_LastWinPercent[WIN_PERCENT_SEATS] = {};

@@ -20,8 +20,11 @@ void CTableActionHandler::EndStreet(const CActionInfo& row) {
     if (street < 0 || street > 2) return;
     m_Links.recorder->ChangeStreet(street);
     m_Links.sound->PlayVoice(kStreetEnds[street].voice);
-    if (m_Rule.m_bObserver) return;
+    if (!m_Rule.m_bObserver) SendStreetNotice(kStreetEnds[street].notice);
+}
+
+void CTableActionHandler::SendStreetNotice(std::int32_t street) {
     unsigned char body[4];
-    table_wire::WriteI32(body, kStreetEnds[street].notice);
+    table_wire::WriteI32(body, street);
     m_Links.service->SendPacket(PID_C2GAME_NOTIFY_STREET_HDM, body, sizeof body);
 }

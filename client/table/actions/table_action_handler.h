@@ -30,8 +30,19 @@ private:
     void WaitNextHand();
     void ClearTable();
     void GameResult();
-    // The rows from the result to the next hand or out of the table; `broke` 0 nobody short,
-    // 1 another seat, 2 the player's own.
+    void ComputeHandValues(int playing);
+    void TakeNewGrades();
+    // The replay's winners and money, the save prompt, the roller.
+    void ReportWinners(const int* winners, int count);
+    // Result texts and chips; returns the broke state: 0 nobody short, 1 another seat, 2 the
+    // player's own.
+    int SettleSeats(int first, int playing);
+    void QueueShortSeatEffects();
+    void PlayResultSound(int winners, int first, int playing);
+    // `PID_C2GAME_NOTIFY_STREET_HDM`: 4 after pre-flop, 3 after the flop, 2 after the turn,
+    // 1 at the result.
+    void SendStreetNotice(std::int32_t street);
+    // The rows from the result to the next hand or out of the table, by the broke state.
     void QueueNextHand(int broke);
     void NotBuilt(const CActionInfo& row);
     // The table between hands: chips, pot and showdown gone, seats waiting.

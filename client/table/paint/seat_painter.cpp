@@ -16,8 +16,3 @@ void CSeatPainter::DrawHoleCardsUnderButtons(int panelAlpha) {
 void CSeatPainter::DrawHoleCardsOverButtons(int panelAlpha) {
     if (m_HoleCards.IsCardOpenRunning()) m_HoleCards.DrawHoleCards(panelAlpha);
 }
-
-void CSeatPainter::ClearSeats() {
-    m_Rule.ClearCardOpen();
-    m_Percent.Clear();
-}

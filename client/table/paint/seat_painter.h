@@ -36,8 +36,6 @@ public:
     bool IsCardOpenRunning() const { return m_HoleCards.IsCardOpenRunning(); }
     // Set by the result action, cleared with the table: the result board and money shown.
     void SetShowdownDisplay(bool shown) { m_Rule.m_bShowdownDisplay = shown; }
-    // The table cleared for the next hand: no card open, no percentage shown.
-    void ClearSeats();
 
     CSeatFrames& Frames() { return m_Frames; }
     CSeatStates& States() { return m_States; }

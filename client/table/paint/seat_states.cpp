@@ -17,36 +17,34 @@ constexpr int kFadeDrawAlpha = 20;  // drawn from this alpha on
 CSeatStates::CSeatStates(CGameRuleHDM& rule, const TableLinks& links)
     : m_Rule(rule), m_Links(links) {}
 
+bool CSeatStates::ShowsState(int seat, LayoutPoint& at) const {
+    if (m_Rule.m_GameStatusHDM.SeatId(seat).empty() ||
+        !SeatLayoutPoint(m_Rule, seat, seat_point::kState, at)) {
+        return false;
+    }
+    const PlayStatusRecord& play = m_Rule.m_GameStatusHDM.play[seat];
+    return play.betStatus >= 102 && play.betStatus <= 104 && play.lastAction != 2000;
+}
+
 void CSeatStates::DrawSeatStates(bool betEffectRunning) {
     const int status = m_Rule.m_PokerStatus;
     if (status == POKER_STATUS_WAITING || status == POKER_STATUS_RESULT) return;
-    bool fadesDrawn = false;
     for (int seat = 0; seat < 6; ++seat) {
         LayoutPoint at;
-        if (m_Rule.m_GameStatusHDM.SeatId(seat).empty() ||
-            !SeatLayoutPoint(m_Rule, seat, seat_point::kState, at)) {
-            continue;
+        if (!ShowsState(seat, at)) continue;
+        if (m_Rule.m_GameStatusHDM.play[seat].betStatus != table_codes::kSeatFolded)
+            gImageManager->DrawTile(kInHandTile, at.x, at.y, kTileOpaque);
+        if (seat == m_Rule.m_LastBetIndex && NextSeatActs()) {
+            StartSeatFade(seat);
+            m_Rule.m_LastBetIndex = -1;
         }
-        const PlayStatusRecord& play = m_Rule.m_GameStatusHDM.play[seat];
-        if (play.betStatus < 102 || play.betStatus > 104 || play.lastAction == 2000) continue;
-        const bool folded = play.betStatus == 102;
-        if (!folded) gImageManager->DrawTile(kInHandTile, at.x, at.y, kTileOpaque);
-        if (seat == m_Rule.m_LastBetIndex) {
-            // The seat that acted keeps its mark fading while the next one is to act, or when
-            // the street is over (100).
-            const int next = m_Rule.m_NextBetIndex;
-            const bool nextActs =
-                next == 100 ||
-                (IsSeatIndex(next) && m_Rule.m_GameStatusHDM.play[next].betStatus == 104);
-            if (nextActs) {
-                StartSeatFade(seat);
-                m_Rule.m_LastBetIndex = -1;
-            }
-        }
-        if (!fadesDrawn) {
-            DrawSeatFadeEffects();
-            fadesDrawn = true;
-        }
+    }
+    // Once a frame, also for fades whose seat shows no state any more.
+    DrawSeatFadeEffects();
+    for (int seat = 0; seat < 6; ++seat) {
+        LayoutPoint at;
+        if (!ShowsState(seat, at)) continue;
+        const bool folded = m_Rule.m_GameStatusHDM.play[seat].betStatus == table_codes::kSeatFolded;
         if (seat == m_Rule.m_CurBetIndex && !folded && !IsFading(seat))
             gImageManager->DrawTile(kActingTile, at.x, at.y, kTileOpaque);
         const SeatActionLabel label = GetSeatActionLabel(m_Rule, seat);
@@ -55,6 +53,12 @@ void CSeatStates::DrawSeatStates(bool betEffectRunning) {
         if (label.hasAmount && !betEffectRunning)
             DrawNumber(label.amount, at.x + 223, at.y + 9, 0, true);
     }
+}
+
+bool CSeatStates::NextSeatActs() const {
+    // The seat after the last bettor is to act, or the street is over (100).
+    const int next = m_Rule.m_NextBetIndex;
+    return next == 100 || (IsSeatIndex(next) && m_Rule.m_GameStatusHDM.play[next].betStatus == 104);
 }
 
 bool CSeatStates::StartSeatFade(int seat) {

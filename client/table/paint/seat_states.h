@@ -19,7 +19,9 @@ public:
     bool StartSeatFade(int seat);
 
 private:
-    void DrawSeatState(int seat, bool betEffectRunning);
+    // The seat has a user, a place and a play state with an action; `at` its state point.
+    bool ShowsState(int seat, LayoutPoint& at) const;
+    bool NextSeatActs() const;
     bool IsFading(int seat) const;
 
     CGameRuleHDM& m_Rule;

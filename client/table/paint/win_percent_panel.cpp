@@ -28,22 +28,14 @@ CWinPercentPanel::CWinPercentPanel(CGameRuleHDM& rule, const TableLinks& links)
 
 void CWinPercentPanel::StampPercentFadeIn(int seat) {
     if (!IsSeatIndex(seat)) return;
-    m_bFadeStamped[seat] = true;
-    m_FadeStart[seat] = m_Links.service->FrameTime();
-}
-
-void CWinPercentPanel::Clear() {
-    for (int s = 0; s < 6; ++s) m_bShown[s] = m_bFadeStamped[s] = false;
+    CWinPercent::SeatDisplay& display = m_Rule.m_WinPercent.m_Display[seat];
+    display.fadeStamped = true;
+    display.fadeStart = m_Links.service->FrameTime();
 }
 
 void CWinPercentPanel::DrawWinPercent() {
-    if (!m_Rule.m_bShowPercent) {
-        // Hidden percentages show again only after their next fade-in.
-        for (bool& shown : m_bShown) shown = false;
-        return;
-    }
-    if (!FlopKnown(m_Rule)) return;
-    const CWinPercent& percent = m_Rule.m_WinPercent;
+    if (!m_Rule.m_bShowPercent || !FlopKnown(m_Rule)) return;
+    CWinPercent& percent = m_Rule.m_WinPercent;
     const int leader = percent.m_nWinPercentLeader;
     const bool hasLeader = IsSeatIndex(leader);
     for (int seat = 0; seat < 6; ++seat) {
@@ -53,16 +45,16 @@ void CWinPercentPanel::DrawWinPercent() {
                                                                  percent.m_WinPercent[leader]);
         const LayoutPoint origin = m_Rule.GetPositionLayout().seat[pos];
         const int tile = leading ? kLeaderTile : kOtherTile;
-        if (!m_bShown[seat]) {
-            if (!m_bFadeStamped[seat]) continue;
-            const int t = static_cast<int>(m_Links.service->FrameTime() - m_FadeStart[seat]);
+        CWinPercent::SeatDisplay& display = percent.m_Display[seat];
+        if (!display.shown) {
+            if (!display.fadeStamped) continue;
+            const int t = static_cast<int>(m_Links.service->FrameTime() - display.fadeStart);
             if (t <= kFadeMs) {
                 const int alpha = std::max(t, 0) * kPanelAlpha / kFadeMs;
                 gImageManager->DrawTile(tile, origin.x + 1, origin.y + 90, TileAlpha(alpha));
                 continue;
             }
-            m_bShown[seat] = true;
-            m_bFadeStamped[seat] = false;
+            display = {true, false, 0};
             RecomputeHandNames();
         }
         DrawSeatPercent(seat, pos, tile);

@@ -14,10 +14,9 @@ public:
 
     CWinPercentPanel(CGameRuleHDM& rule, const TableLinks& links);
 
+    // The seat's fade-in starts now; `ClearWinPercent` hides every seat's percentage again.
     void StampPercentFadeIn(int seat);
     void DrawWinPercent();
-    // Every seat back to not shown, no fade running.
-    void Clear();
 
 private:
     void DrawSeatPercent(int seat, int pos, int tile);
@@ -25,7 +24,4 @@ private:
 
     CGameRuleHDM& m_Rule;
     TableLinks m_Links;
-    bool m_bShown[6] = {};
-    bool m_bFadeStamped[6] = {};
-    std::uint32_t m_FadeStart[6] = {};  // frame time
 };

@@ -285,6 +285,8 @@ void CGameRuleHDM::ResetGame(bool clearQueues) {
     for (auto& best : m_Best5)
         for (int& c : best) c = 0;
     m_WinPercent.ClearWinPercent();
+    ClearCardOpen();
+    m_bShowdownDisplay = false;
     ClearResultTimer();
     StopTurnTimer();
     m_PokerStatus = POKER_STATUS_WAITING;

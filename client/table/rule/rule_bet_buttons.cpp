@@ -78,7 +78,9 @@ bool CGameRuleHDM::OnBtnRaise6(bool automatic) {
 }
 
 bool CGameRuleHDM::OnBtnDie(bool automatic) {
-    if (!IsPlayingSeat(m_MyIndex)) return false;
+    // An observer draws from seat 0, so that seat's turn looks like the observer's own: it
+    // would fold a player it does not sit for.
+    if (m_bObserver || !IsPlayingSeat(m_MyIndex)) return false;
     Trace("내턴일때만 넘어옴");
     if (!IsMyTurn()) return false;
     // A fold leaves the away-fold count as it is: away mode folds through here too.

@@ -153,6 +153,26 @@ TEST(CUIListViewTest, ScrollBarFollowsEvenWhenTheListIsShort) {
     EXPECT_EQ(f.FirstVisibleNumber(), 0);
 }
 
+TEST(CUIListViewTest, DeletingTheFirstRowKeepsTheRestAndItsPointers) {
+    ListFixture f;
+    f.AddRow(0, "row0", true);
+    f.AddRows(2);
+    f.list->DeleteFirstRow();
+    EXPECT_EQ(f.list->GetRowCount(), 2);
+    EXPECT_EQ(f.list->GetSelectedRow(), nullptr);
+    EXPECT_EQ(f.FirstVisibleNumber(), 0);
+    EXPECT_EQ(f.list->GetRow(0)->m_pPrev, nullptr);
+    f.list->DeleteFirstRow();
+    f.list->DeleteFirstRow();
+    f.list->DeleteFirstRow();  // an empty list stays empty
+    EXPECT_EQ(f.list->GetRowCount(), 0);
+    EXPECT_EQ(f.list->GetFirstVisibleRow(), nullptr);
+    // Rows added afterwards form a list of their own.
+    f.AddRows(2);
+    EXPECT_EQ(f.list->GetRowCount(), 2);
+    EXPECT_EQ(f.list->GetRow(1)->m_pPrev, f.list->GetRow(0));
+}
+
 TEST(CUIListViewTest, CellSettersStayInsideTheirFields) {
     CUIListItem item;
     const std::string longText(300, 'x');

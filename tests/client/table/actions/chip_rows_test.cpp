@@ -61,7 +61,7 @@ INSTANTIATE_TEST_SUITE_P(
                       ThrowCase{false, 2007, 333, 1, false}, ThrowCase{false, 2007, 334, 4, true},
                       ThrowCase{true, 2000, 50000, 3, false}, ThrowCase{true, 2007, 10, 4, true}));
 
-TEST(ChipThrowKind, TheTournamentLimitIsTheCallersAndZeroMakesEveryLaterMoveBig) {
+TEST(ChipThrowKind, WithNoLimitMoneyEveryLaterMoveWithChipsBursts) {
     EXPECT_EQ(ChipThrowKindOf(false, false, 1, 0).kind, 4);
     EXPECT_EQ(ChipThrowKindOf(false, false, 0, 0).kind, 1);
 }

@@ -151,7 +151,7 @@ TEST_F(HoleCardsTest, OpeningCardsDrawOverTheButtonsOnly) {
     EXPECT_TRUE(images.tiles.empty());
     painter.DrawHoleCardsOverButtons(128);
     EXPECT_FALSE(images.tiles.empty());
-    painter.ClearSeats();
+    rule.ClearCardOpen();  // the table cleared for the next hand
     EXPECT_FALSE(painter.IsCardOpenRunning());
     ClearDraws();
     painter.DrawHoleCardsOverButtons(128);
@@ -191,6 +191,19 @@ TEST_F(HoleCardsTest, OpenOfASeatOutsideTheTableStillEndsOnce) {
               4);
     EXPECT_EQ(rule.GetActionQueue().GetCount(), 0);
     EXPECT_FALSE(painter.IsCardOpenRunning());
+}
+
+TEST_F(HoleCardsTest, LeavingTheTableDropsARunningOpen) {
+    painter.StartCardOpen(2, 300, 1);
+    rule.m_bCardOpened[4] = true;
+    rule.m_bShowdownDisplay = true;
+    rule.ResetGame(true);
+    EXPECT_FALSE(painter.IsCardOpenRunning());
+    EXPECT_FALSE(rule.m_bCardOpened[4]);
+    EXPECT_FALSE(rule.m_bShowdownDisplay);
+    Advance(1000);
+    painter.DrawHoleCardsOverButtons(128);
+    EXPECT_EQ(OpenEndTraces(), 0);
 }
 
 }  // namespace

@@ -28,13 +28,18 @@ TEST_F(SeatFramesTest, EveryOccupiedSeatHasItsFrameNameAndLevel) {
     EXPECT_EQ(level[0].x, Point(2, seat_point::kLevel).x);
     for (const auto& t : images.tiles) EXPECT_NE(t.id, CSeatFrames::kFirstLevelTile - 1);
     for (const char* name : {"me", "bob", "cid"}) EXPECT_TRUE(HasText(name)) << name;
-    for (const auto& t : texts.texts) {
-        if (t.text != "bob") continue;
-        EXPECT_EQ(t.x, Point(2, seat_point::kName).x);
-        EXPECT_EQ(t.width, 82);
-        EXPECT_EQ(t.color, 0xFF09ACE3u);
-        EXPECT_TRUE(t.bold);
-    }
+    const auto* bob = FindText("bob");
+    ASSERT_NE(bob, nullptr);
+    EXPECT_EQ(bob->x, Point(2, seat_point::kName).x);
+    EXPECT_EQ(bob->y, Point(2, seat_point::kName).y);
+    EXPECT_EQ(bob->width, 82);
+    EXPECT_EQ(bob->height, 18);
+    EXPECT_EQ(bob->color, 0xFF09ACE3u);
+    EXPECT_EQ(bob->format, plat::DT_LEFT);
+    EXPECT_EQ(bob->fontSize, 12);
+    EXPECT_TRUE(bob->bold);
+    EXPECT_EQ(bob->style, TEXT_STYLE_SHADOW);
+    EXPECT_EQ(bob->shadow, 0xFF101010u);
 }
 
 TEST_F(SeatFramesTest, ObserverDoesNotSeeTheSeatGrantedToItsRequest) {
@@ -108,6 +113,18 @@ TEST_F(SeatFramesTest, OwnHandNameWhileTheHandRunsFromTheFlop) {
         painter.Frames().DrawSeat(0);
         EXPECT_EQ(HasText("One Pair"), c.shown) << c.status << " " << c.cards;
     }
+    rule.m_PokerStatus = POKER_STATUS_PLAYING;
+    rule.m_bObserver = false;
+    rule.m_GameStatusHDM.play[0].betStatus = 103;
+    ClearDraws();
+    painter.Frames().DrawSeat(0);
+    const auto* name = FindText("One Pair");
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ(name->x, Point(0, seat_point::kHandName).x);
+    EXPECT_EQ(name->width, 82);
+    EXPECT_EQ(name->height, 13);
+    EXPECT_EQ(name->format, plat::DT_RIGHT);
+    EXPECT_EQ(name->color, 0xFF96E607u);
 }
 
 TEST_F(SeatFramesTest, ResultHandNamesOfOpenSeatsBeforeTheResultAction) {
@@ -122,13 +139,21 @@ TEST_F(SeatFramesTest, ResultHandNamesOfOpenSeatsBeforeTheResultAction) {
     EXPECT_TRUE(HasText("Straight"));  // the player's own
     EXPECT_FALSE(HasText("Flush"));    // not opened
     EXPECT_TRUE(HasText("Triple"));
-    for (const auto& t : texts.texts) {
-        if (t.text == "Triple") {
-            EXPECT_EQ(t.x, Point(4, seat_point::kHandName).x);
-        } else if (t.text == "Straight") {
-            EXPECT_EQ(t.x, Point(0, seat_point::kMoney).x - 94);
-        }
-    }
+    // Right of the table the name runs left-aligned from point 8; left of it, right-aligned
+    // to end at the money point.
+    const auto* triple = FindText("Triple");
+    ASSERT_NE(triple, nullptr);
+    EXPECT_EQ(triple->x, Point(4, seat_point::kHandName).x);
+    EXPECT_EQ(triple->y, Point(4, seat_point::kHandName).y);
+    EXPECT_EQ(triple->height, 15);
+    EXPECT_EQ(triple->format, plat::DT_LEFT);
+    const auto* straight = FindText("Straight");
+    ASSERT_NE(straight, nullptr);
+    EXPECT_EQ(straight->x, Point(0, seat_point::kMoney).x - 94);
+    EXPECT_EQ(straight->y, Point(0, seat_point::kHandName).y + 2);
+    EXPECT_EQ(straight->width, 94);
+    EXPECT_EQ(straight->height, 12);
+    EXPECT_EQ(straight->format, plat::DT_RIGHT);
     // After the result action the showdown board takes over; a board short of five shows none.
     rule.m_bShowdownDisplay = true;
     ClearDraws();

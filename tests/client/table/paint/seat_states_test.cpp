@@ -156,6 +156,16 @@ TEST_F(SeatStatesTest, NextBettorOutsideTheTableStartsNoFade) {
     for (const auto& fade : rule.m_StreetEnd) EXPECT_FALSE(fade.used);
 }
 
+TEST_F(SeatStatesTest, StreetEndFadeRunsOutWithNoActionLeftToShow) {
+    // The street's end leaves every seat without an action; its fade still runs out.
+    ASSERT_TRUE(painter.States().StartSeatFade(2));
+    for (int frame = 0; frame < 12; ++frame) {
+        painter.DrawSeatStates(false);
+        Advance(30);
+    }
+    for (const auto& fade : rule.m_StreetEnd) EXPECT_FALSE(fade.used);
+}
+
 TEST_F(SeatStatesTest, SeventhFadeIsDropped) {
     for (int i = 0; i < 6; ++i) EXPECT_TRUE(painter.States().StartSeatFade(i % 3 * 2));
     EXPECT_FALSE(painter.States().StartSeatFade(2));

@@ -82,10 +82,41 @@ TEST_F(ShowdownTest, ResultMoneyOfEverySeatThatPlayedWithItsSign) {
     rule.m_GameStatusHDM.play[4].betStatus = 102;
     Winners({0});
     painter.DrawShowdownCards(false, false);
-    EXPECT_TRUE(HasText("+1,500"));
-    EXPECT_TRUE(HasText("-700"));
-    EXPECT_TRUE(HasText("-800"));       // folded
     EXPECT_TRUE(images.tiles.empty());  // no board before the banner's sixth frame
+    const auto* won = FindText("+1,500");
+    ASSERT_NE(won, nullptr);
+    EXPECT_EQ(won->x, Point(0, seat_point::kMoney).x - 98);
+    EXPECT_EQ(won->y, Point(0, seat_point::kHandName).y + 2);
+    EXPECT_EQ(won->width, 94);
+    EXPECT_EQ(won->format, plat::DT_RIGHT);
+    EXPECT_EQ(won->color, 0xFFFFFFFFu);
+    EXPECT_EQ(won->style, TEXT_STYLE_OUTLINE);
+    EXPECT_EQ(won->shadow, 0xFF000000u);
+    EXPECT_TRUE(won->bold);
+    EXPECT_TRUE(HasText("-700"));
+    const auto* folded = FindText("-800");
+    ASSERT_NE(folded, nullptr);
+    EXPECT_EQ(folded->x, Point(4, seat_point::kHandName).x - 2);
+    EXPECT_EQ(folded->y, Point(4, seat_point::kHandName).y);
+    EXPECT_EQ(folded->format, plat::DT_LEFT);
+}
+
+TEST_F(ShowdownTest, TitleAndHandNameBoxes) {
+    Winners({2});
+    painter.DrawShowdownCards(true, false);
+    const auto* title = FindText("bob");
+    ASSERT_NE(title, nullptr);
+    EXPECT_EQ((std::vector<int>{title->x, title->y, title->width, title->height}),
+              (std::vector<int>{372, 181, 286, 22}));
+    EXPECT_EQ(title->format, plat::DT_CENTER);
+    EXPECT_TRUE(title->bold);
+    const auto* hand = FindText("Triple");
+    ASSERT_NE(hand, nullptr);
+    EXPECT_EQ((std::vector<int>{hand->x, hand->y, hand->width, hand->height}),
+              (std::vector<int>{372, 370, 286, 22}));
+    EXPECT_EQ(hand->color, 0xFFEAC000u);
+    EXPECT_EQ(hand->format, plat::DT_CENTER);
+    EXPECT_FALSE(hand->bold);
 }
 
 TEST_F(ShowdownTest, NoWinnerOrWinnersOffTheTableDrawNoBoard) {

@@ -61,7 +61,32 @@ TEST_F(WinPercentTest, LeaderAndTiedSeatsGetTheLeaderPanel) {
     painter.DrawWinPercent();
     EXPECT_EQ(Count(CWinPercentPanel::kLeaderTile), 2);
     EXPECT_EQ(Count(CWinPercentPanel::kOtherTile), 1);
-    EXPECT_TRUE(HasText("probability 20%"));
+    // Seat 4 sits right of the table: its text starts 8 px left of the origin.
+    const auto* right = FindText("probability 20%");
+    ASSERT_NE(right, nullptr);
+    EXPECT_EQ(right->x, Origin(4).x - 8);
+    EXPECT_EQ(right->y, Origin(4).y + 144);
+    EXPECT_EQ(right->width, 85);
+    EXPECT_EQ(right->format, plat::DT_LEFT);
+    EXPECT_EQ(right->color, 0xFF97E708u);
+    EXPECT_EQ(right->fontSize, 12);
+}
+
+TEST_F(WinPercentTest, LeftSeatsEndTheirTextAt128PixelsAndCentreTheHandName) {
+    painter.StampPercentFadeIn(0);
+    Advance(301);
+    painter.DrawWinPercent();
+    const auto* left = FindText("probability 40%");
+    ASSERT_NE(left, nullptr);
+    EXPECT_EQ(left->x + left->width, Origin(0).x + 128);
+    EXPECT_EQ(left->format, plat::DT_RIGHT);
+    const auto* name = FindText(rule.m_PokerString[0]);
+    ASSERT_NE(name, nullptr);
+    EXPECT_EQ((std::vector<int>{name->x, name->y, name->width, name->height}),
+              (std::vector<int>{Origin(0).x + 2, Origin(0).y + 94, 119, 19}));
+    EXPECT_EQ(name->format, plat::DT_CENTER);
+    EXPECT_EQ(name->fontSize, 13);
+    EXPECT_EQ(name->color, 0xFFFFFFFFu);
 }
 
 TEST_F(WinPercentTest, NothingBeforeTheFlopWithoutAStampOrWithALeaderOffTheTable) {
@@ -83,17 +108,31 @@ TEST_F(WinPercentTest, NothingBeforeTheFlopWithoutAStampOrWithALeaderOffTheTable
     for (int bad : {-1, 6, 100}) painter.StampPercentFadeIn(bad);
 }
 
-TEST_F(WinPercentTest, HiddenPercentagesFadeInAgain) {
+TEST_F(WinPercentTest, ClearedPercentagesFadeInAgainFromTheirNextStamp) {
     painter.StampPercentFadeIn(0);
     Advance(301);
     painter.DrawWinPercent();
     EXPECT_TRUE(HasText("probability 40%"));
-    rule.m_bShowPercent = false;
-    painter.DrawWinPercent();
-    rule.m_bShowPercent = true;
+    rule.m_WinPercent.ClearWinPercent();
+    rule.m_WinPercent.m_WinPercent[0] = 60;
     ClearDraws();
     painter.DrawWinPercent();
     EXPECT_TRUE(images.tiles.empty());
+    painter.StampPercentFadeIn(0);
+    Advance(150);
+    ClearDraws();
+    painter.DrawWinPercent();
+    EXPECT_EQ(PanelAlphas(), std::vector<std::uint32_t>{89});
+    EXPECT_FALSE(HasText("probability 60%"));
+}
+
+TEST_F(WinPercentTest, NothingWhilePercentagesAreOff) {
+    painter.StampPercentFadeIn(0);
+    Advance(301);
+    rule.m_bShowPercent = false;
+    painter.DrawWinPercent();
+    EXPECT_TRUE(images.tiles.empty());
+    EXPECT_TRUE(texts.texts.empty());
 }
 
 }  // namespace

@@ -277,6 +277,24 @@ TEST_F(BetButtons, ASeatOutOfTheHandNeitherFoldsNorTraces) {
     EXPECT_EQ(rule.m_nIdleCount, 2);
 }
 
+TEST_F(BetButtons, AnObserverNeverFoldsTheSeatItDrawsFrom) {
+    Enter(golden::Observer(golden::Status({{0, 11, "a", 50000, 103}, {3, 12, "b", 50000, 103}}), 0,
+                           "watcher", 13),
+          13);
+    rule.ClearActions();
+    service.sent.clear();
+    ASSERT_TRUE(rule.m_bObserver);
+    ASSERT_EQ(rule.m_MyIndex, 0);
+    rule.m_CurBetIndex = 0;
+    ASSERT_TRUE(rule.IsMyTurn());
+    const int idle = rule.m_nIdleCount;
+    rule.StartTurnTimer(10000);
+    Frames(10000 / kFrameMs + 2);
+    EXPECT_FALSE(rule.OnBtnDie(false));
+    EXPECT_TRUE(BetsSent().empty());
+    EXPECT_EQ(rule.m_nIdleCount, idle);
+}
+
 TEST_F(BetButtons, AutomaticActionsCountAsIdleAndOwnActionsReset) {
     Offer(kTwelveCall);
     EXPECT_TRUE(rule.OnBtnCall(true));

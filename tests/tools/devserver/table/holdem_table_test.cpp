@@ -3,9 +3,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <map>
 #include <memory>
 #include <numeric>
+#include <sstream>
 
 #include "core/net/packet_ids.h"
 #include "core/net/table_records.h"
@@ -13,6 +16,7 @@
 #include "devserver/session.h"
 #include "devserver/startup_handlers.h"
 #include "devserver/table/table_handlers.h"
+#include "temp_folder.h"
 #include "wire_bytes.h"
 
 namespace {
@@ -226,6 +230,30 @@ TEST_F(TableOverSessions, ALeaveReservationIsToldToEveryone) {
         EXPECT_EQ(WordAt(notices[0].body, 4), 1u);
     }
     EXPECT_TRUE(Table(alice).Engine().Seat(PlaceOf(alice)).reserved);
+}
+
+TEST_F(TableOverSessions, ThePacketLogHoldsTheTablesPacketsBothWays) {
+    TempFolder folder;
+    const std::string path = (folder.path() / "packets").string();
+    ASSERT_TRUE(context.packetLog.Open(path));
+    Open(6, 0);
+    Session& alice = Join("alice");
+    Join("bob");
+    Feed(alice, kExitReserve, {1, 0, 0, 0, 0, 0, 0, 0});
+    // Each line is flushed as it is written.
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    char number[9];
+    std::snprintf(number, sizeof number, "%02x%02x%02x%02x", alice.UserNo() & 0xFF,
+                  (alice.UserNo() >> 8) & 0xFF, (alice.UserNo() >> 16) & 0xFF,
+                  (alice.UserNo() >> 24) & 0xFF);
+    EXPECT_NE(text.str().find("in alice 6010005 0100000000000000 8\n"), std::string::npos);
+    for (const char* who : {"alice", "bob"}) {
+        const std::string notice =
+            std::string("out ") + who + " 6110006 " + number + "01000000 8\n";
+        EXPECT_NE(text.str().find(notice), std::string::npos) << notice;
+    }
 }
 
 TEST_F(TableOverSessions, ACancelledReservationIsToldAndAnObserverCannotReserve) {
