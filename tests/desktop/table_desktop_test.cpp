@@ -224,7 +224,17 @@ protected:
     void MoveTo(plat::Point p) {
         RunTool({xdotool, "mousemove", "--sync", std::to_string(p.x), std::to_string(p.y)});
     }
+    // The client may still place its window after the test moved it (under load its main
+    // window shows late): every click first puts it back at the origin.
+    void KeepWindowAtOrigin() {
+        const std::string info = RunTool({xwininfo, "-id", window});
+        if (Field(info, "Absolute upper-left X") != 0 ||
+            Field(info, "Absolute upper-left Y") != 0) {
+            RunTool({xdotool, "windowmove", "--sync", window, "0", "0"});
+        }
+    }
     void Click(plat::Point p) {
+        KeepWindowAtOrigin();
         MoveTo(p);
         RunTool({xdotool, "click", "1"});
         MoveTo(kAside);

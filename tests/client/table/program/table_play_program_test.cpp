@@ -2,9 +2,8 @@
 // always call and a fixed deck: what it sends is read from the server's packet log. It
 // quick-joins from the lobby and confirms the deal; with the player checking and calling
 // it closes the streets with the right card counts and names them to the server; then,
-// left alone, it posts its blinds by itself, folds when its turn runs out and leaves after
-// the third time-out. It draws only tiles the data tree defines, plays only sounds it has,
-// and its sound output is not silent.
+// left alone, it posts its blind by itself and folds when its turn runs out. It draws only
+// tiles the data tree defines, plays only sounds it has, and its sound output is not silent.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -123,7 +122,7 @@ protected:
     std::map<std::string, std::uint16_t> ports;
 };
 
-TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
+TEST_F(TablePlayProgram, PlaysAHandThenPostsItsBlindAndFoldsWhenItsTurnRunsOut) {
     ASSERT_TRUE(driver.Listening());
     ASSERT_TRUE(StartAndLogIn(client, driver, ports["address-port"], kPlayer, kWaitMs))
         << client.Stderr();
@@ -154,29 +153,22 @@ TEST_F(TablePlayProgram, PlaysAHandThenPostsBlindsFoldsOnTimeOutsAndLeaves) {
                  BetsSent(table_codes::kBetCheck).empty());
     EXPECT_TRUE(BetsSent(table_codes::kBetDie).empty());
 
-    // Left alone, the turn timer folds for the player, hand after hand; its blinds go out by
-    // themselves; the third time-out takes it back to the lobby.
-    EXPECT_TRUE(WaitFor([&] { return !Sent(PID_C2GAME_REQUEST_EXIT_ROOM).empty(); }, 3 * kHandMs))
+    // Left alone, the turn timer folds for the player and its blind goes out by itself: the
+    // automatic blind is the twelve-button set's money bet with no amount (the server knows
+    // the blind). The leave after the third time-out is the rule's own test, on a fake clock.
+    EXPECT_TRUE(WaitFor(
+        [&] {
+            return !BetsSent(table_codes::kBetDie).empty() &&
+                   !BetsSent(table_codes::kBetMoney).empty();
+        },
+        2 * kHandMs))
         << client.Stderr();
-    const std::vector<std::string> folds = BetsSent(table_codes::kBetDie);
-    EXPECT_EQ(folds.size(), 3u);
-    for (const std::string& fold : folds)
+    for (const std::string& fold : BetsSent(table_codes::kBetDie))
         EXPECT_EQ(Int32At(fold, Bet::kType), Bet::kTypeTwelveButtons);
-    // The automatic blind is the twelve-button set's money bet with no amount: the server
-    // knows the blind.
-    const std::vector<std::string> blinds = BetsSent(table_codes::kBetMoney);
-    ASSERT_FALSE(blinds.empty());
-    for (const std::string& blind : blinds) {
+    for (const std::string& blind : BetsSent(table_codes::kBetMoney)) {
         EXPECT_EQ(Int32At(blind, Bet::kType), Bet::kTypeTwelveButtons);
         EXPECT_EQ(Int64At(blind, Bet::kMoney), 0);
     }
-    const std::vector<std::string> leave = Sent(PID_C2GAME_REQUEST_EXIT_ROOM);
-    ASSERT_EQ(leave.size(), 1u);
-    EXPECT_EQ(leave[0].size(), 8u) << "4 bytes";
-    EXPECT_EQ(leave[0].substr(0, 4), "0000") << "reason 0";
-    EXPECT_TRUE(WaitFor(
-        [&] { return !ReceivedBodies(LogPath(), kPlayer, PID_GAME2C_RESPOND_EXIT_ROOM).empty(); },
-        kWaitMs));
     EXPECT_TRUE(client.Running());
     client.Terminate();
     client.WaitForExit(kWaitMs);
