@@ -193,8 +193,10 @@ void CTextLayer::AddDirtyRects(COptiDraw& optiDraw) {
         optiDraw.AddDirtyRect(styled(MeasureItem(item), item.style));
     }
     for (int i = 0; i < m_nPrevCount; ++i) {
-        const TextItem& gone = (*m_pPrevItems)[i];
-        optiDraw.AddDirtyRect(styled(gone.drawRect, gone.style));
+        // Measured again: a text kept through unchanged frames was not drawn in them, so its
+        // drawn rectangle may be empty.
+        TextItem gone = (*m_pPrevItems)[i];
+        optiDraw.AddDirtyRect(styled(MeasureItem(gone), gone.style));
     }
 }
 

@@ -136,6 +136,24 @@ TEST_F(TextLayerTest, SecondTextCommandBlitsTheSameTextsAgainOnTop) {
     EXPECT_EQ(Back(50, 50), 0x0000FFu);
 }
 
+// A text shown through frames where nothing changed (so the layer drew nothing anew) still
+// dirties its place when it goes: the back buffer there is drawn again, no ghost stays.
+TEST_F(TextLayerTest, ATextKeptThroughUnchangedFramesDirtiesItsPlaceWhenItGoes) {
+    Add("same", 0, 0);
+    Add("gone", 0, 20);
+    layer->Render(true);
+    Add("same", 0, 0);
+    Add("gone", 0, 20);
+    ASSERT_FALSE(layer->HasChanged());
+    layer->Render(true);
+    Add("same", 0, 0);
+    COptiDraw opti;
+    ASSERT_TRUE(layer->HasChanged());
+    layer->AddDirtyRects(opti);
+    ASSERT_EQ(opti.GetDirtyRects().size(), 1u);
+    EXPECT_EQ(opti.GetDirtyRects()[0], (plat::Rect{0, 20, 24, 33}));
+}
+
 TEST_F(TextLayerTest, TextsThatAllVanishAreGoneFromTheScreen) {
     Add("xx", 10, 10);
     QueueText();
