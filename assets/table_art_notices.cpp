@@ -123,9 +123,14 @@ void AddNoticeArt(TableArt& art) {
         Button(save.width, save.height, save.text, kNormalFace, save.textHeight);
     for (int step = 0; step < 5; ++step)
         art.alpha(TableTil::Tga03, 307 + step, WithAlpha(prompt, 50 + step * 50));
+    // The prompt's button draws from these alpha faces (normal, pressed, hover); the saved
+    // animation fades back through them after its own frames.
+    art.alpha(TableTil::Tga03, 312, prompt);
+    art.alpha(TableTil::Tga03, 313,
+              Button(save.width, save.height, save.text, kPressedFace, save.textHeight));
+    art.alpha(TableTil::Tga03, 314,
+              Button(save.width, save.height, save.text, kHoverFace, save.textHeight));
     const AssetCanvas saved = Text(305, 35, "Saved in the Replay folder", kGold, 16, 0xFF101820);
-    art.alpha(TableTil::Tga03, 312, WithAlpha(saved, 160));
-    art.alpha(TableTil::Tga03, 313, WithAlpha(saved, 255));
     for (int step = 0; step < 5; ++step)
         art.alpha(TableTil::Tga03, 316 + step,
                   WithAlpha(Grown(saved, 0.6 + step * 0.1, ASSET_TRANSPARENT), 255));
