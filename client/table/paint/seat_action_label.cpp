@@ -7,11 +7,11 @@ namespace {
 // Labels of the all-in check (2009) and the all-in call (2010): the all-in label with no side
 // pot, with one side pot the pot the seat is in, else the plain label.
 int AllInLabel(const CGameRuleHDM& rule, int seat, int allIn, int secondPot, int plain) {
-    switch (SidePotState(rule)) {
+    switch (rule.GetSidePotState()) {
         case 0:
             return allIn;
         case 1: {
-            const int pot = PotMembership(rule, seat);
+            const int pot = rule.GetPotMembership(seat);
             return pot == 1 ? allIn : pot == 2 ? secondPot : plain;
         }
         default:
@@ -30,14 +30,6 @@ int BlindLabel(const CGameRuleHDM& rule, int seat, std::int64_t bet) {
 }
 
 }  // namespace
-
-int SidePotState(const CGameRuleHDM& rule) {
-    return static_cast<int>(rule.m_ShownPot.status);
-}
-
-int PotMembership(const CGameRuleHDM& rule, int seat) {
-    return IsSeatIndex(seat) ? rule.m_ShownPot.playerIndex[seat] : 0;
-}
 
 SeatActionLabel GetSeatActionLabel(const CGameRuleHDM& rule, int seat) {
     if (!IsSeatIndex(seat)) return {};

@@ -10,9 +10,4 @@ struct SeatActionLabel {
     std::int64_t amount = 0;
 };
 
-// The side pot state (0 none, 1 one side pot, 2 two) and a seat's pot membership (1 main
-// pot, 2 second pot, 0 none), as the pot split left them.
-int SidePotState(const CGameRuleHDM& rule);
-int PotMembership(const CGameRuleHDM& rule, int seat);
-
 SeatActionLabel GetSeatActionLabel(const CGameRuleHDM& rule, int seat);

@@ -17,7 +17,7 @@ void CSeatMarkers::DrawSeatLabels() {
             !SeatLayoutPoint(m_Rule, seat, seat_point::kState, at)) {
             continue;
         }
-        const int pot = PotMembership(m_Rule, seat);
+        const int pot = m_Rule.GetPotMembership(seat);
         if (pot != 1 && pot != 2) continue;
         gImageManager->DrawTileEx(pot == 1 ? kMainPotTile : kSecondPotTile, at.x - 41, at.y - 18,
                                   kTileOpaque);
