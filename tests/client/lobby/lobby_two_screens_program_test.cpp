@@ -28,6 +28,7 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr std::uint32_t kListGrey = 0x616161;
+constexpr std::uint32_t kPlaceGrey = 0x373737;
 constexpr plat::Rect kRoomRows{24, 199, 513, 523};
 constexpr plat::Rect kUserRows{567, 199, 899, 522};
 constexpr plat::Rect kSeatRows{567, 349, 899, 521};
@@ -225,6 +226,7 @@ TEST_F(LobbyTwoScreens, UsersRoomsTheWaitingFilterAndASelectedRoomShowInTheFrame
     b.Click(kQuickJoin);
     frame = a.FrameWhen(Showing(kRoomRows, "1/6"));
     ASSERT_TRUE(frame && Find(*frame, kRoomRows, "1/6")) << server.Stderr();
+    EXPECT_TRUE(Eventually(a, Showing(kUserRows, "1 Room", kPlaceGrey))) << "B's place";
     a.Click(kWaitingUsers);
     frame = a.FrameWhen(NotShowing(kUserRows, "bob"));
     ASSERT_TRUE(frame.has_value());
