@@ -1,8 +1,11 @@
 #include "platform/test_driver_screen.h"
 
+#include <SDL.h>
+
 #include <charconv>
 
 #include "platform/bmp_file.h"
+#include "platform/edit_input.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/sdl_window_access.h"
@@ -107,6 +110,10 @@ std::string keyCommand(std::string_view arguments, Window& top) {
 
 std::string textCommand(std::string_view utf8, Window& top) {
     if (utf8.empty()) return "error no text";
+    // As SDL queues typed text: the focused box takes it at once, then the window's
+    // characters follow as messages.
+    SDL_Window* sdl = sdlWindow(top);
+    deliverTextInput(utf8, sdl != nullptr ? SDL_GetWindowID(sdl) : 0);
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
     e.window = top.handle();

@@ -1,8 +1,9 @@
 // The real client's lobby on a real X server (Xvfb) against the development server, looked at
 // in screenshots and driven with xdotool. One client: the user panel in the lobby's fonts and
 // colours and a button's hover picture under the pointer. Two clients side by side: channel
-// rows with their gauge, room rows and user IDs in their lists, a quick join seen by the
-// other, and a selected room's panel and seats. The login pop-up is answered
+// rows with their gauge, room rows and user IDs in their lists, a typed line in both chat
+// lists, a quick join seen by the other and hidden by its waiting-users filter, and a
+// selected room's panel and seats. The login pop-up is answered
 // through the test driver. Skips when Xvfb or the X tools are missing.
 #include <gtest/gtest.h>
 
@@ -32,9 +33,13 @@ constexpr int kWaitMs = 20000;
 constexpr int kWidth = 1024;
 constexpr int kHeight = 768;
 constexpr std::uint32_t kListGrey = 0x616161;
+constexpr std::uint32_t kPlaceGrey = 0x373737;
 constexpr plat::Rect kListRows{24, 199, 513, 523};
 constexpr plat::Rect kUserRows{567, 199, 899, 522};
 constexpr plat::Rect kSeatRows{567, 349, 899, 521};
+constexpr plat::Rect kChatRows{19, 585, 524, 721};
+constexpr plat::Point kChatEdit{200, 739};
+constexpr std::uint32_t kChatText = 0x524D52;
 using Check = std::function<bool(const plat::DecodedImage&)>;
 
 // A client started on the X server with its own test driver and settings.
@@ -185,11 +190,7 @@ TEST_F(LobbyDesktopTest, DISABLED_ThePanelAndTheHoverPictureShowOnTheScreen) {
     EXPECT_TRUE(a.runner.Running());
 }
 
-// Not yet run: on the X server, after B's quick join A's user list showed B's row without
-// its avatar and grade, and the waiting-users filter left that row on the screen and in A's
-// own frames, while the same steps pass headless (lobby_two_screens_program_test.cpp). Enable
-// once that is understood.
-TEST_F(LobbyDesktopTest, DISABLED_TwoClientsSideBySideShowTheirListsAndASelectedRoom) {
+TEST_F(LobbyDesktopTest, TwoClientsSideBySideShowTheirListsChatAndASelectedRoom) {
     // Side by side as far as the screen allows: B's window overlaps A's lower right, and each
     // is raised before it is looked at or clicked.
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
@@ -218,12 +219,27 @@ TEST_F(LobbyDesktopTest, DISABLED_TwoClientsSideBySideShowTheirListsAndASelected
     Click(a, {489, 157});
     ASSERT_TRUE(Find(ShotWhen(a, Showing(kListRows, "Table two")), kListRows, "Table two"));
 
+    // A line typed into B's chat edit and sent with Enter shows in both chat lists.
+    Click(b, kChatEdit);
+    RunTool({xdotool, "type", "--delay", "40", "hello desk"});
+    RunTool({xdotool, "key", "Return"});
+    EXPECT_TRUE(Find(ShotWhen(b, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
+                     "hello desk", kChatText));
+    EXPECT_TRUE(Find(ShotWhen(a, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
+                     "hello desk", kChatText));
+
     // B quick-joins a room: A's room list shows B's seat, A's user list B's room.
     Click(b, {477, 534});
     shot = ShotWhen(a, Showing(kListRows, "1/6"));
     const std::optional<plat::Point> row = Find(shot, kListRows, "1/6");
     ASSERT_TRUE(row.has_value()) << server.Stderr();
-    EXPECT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "1 Room ")), kUserRows, "1 Room "));
+    EXPECT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "1 Room", kPlaceGrey)), kUserRows, "1 Room",
+                     kPlaceGrey));
+    // The waiting-users filter hides B, seated, and keeps A.
+    Click(a, {881, 156});
+    shot = ShotWhen(a, [&](const plat::DecodedImage& s) { return !Find(s, kUserRows, "bob"); });
+    EXPECT_FALSE(Find(shot, kUserRows, "bob"));
+    EXPECT_TRUE(Find(shot, kUserRows, "alice"));
 
     // A selects B's room: its panel and B in its first seat, selected.
     Click(a, {150, row->y + 4});

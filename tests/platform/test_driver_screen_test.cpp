@@ -11,6 +11,8 @@
 
 #include "dialog_driver.h"
 #include "frame_text.h"
+#include "platform/edit_control.h"
+#include "platform/encoding.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/test_driver.h"
@@ -131,6 +133,16 @@ TEST_F(ScreenDriver, KeysAndTextGoToTheFocus) {
     EXPECT_EQ(received[0].wParam, static_cast<plat::WParam>(plat::VK_RETURN));
     EXPECT_EQ(received[3].wParam, static_cast<plat::WParam>('a'));
     EXPECT_EQ(received[4].wParam, static_cast<plat::WParam>('b'));
+}
+
+// Typed text reaches the focused box as desktop typing does, not only as character messages
+// the box does not read.
+TEST_F(ScreenDriver, TextGoesIntoTheFocusedEditBox) {
+    plat::EditControl edit;
+    edit.focus();
+    EXPECT_EQ(Run({"screen text hello 한글"}), std::vector<std::string>{"ok"});
+    EXPECT_EQ(edit.text(), plat::utf8ToCp949("hello 한글"));
+    plat::EditControl::clearFocus();
 }
 
 TEST_F(ScreenDriver, BadCommandsAreRefusedAndChangeNothing) {

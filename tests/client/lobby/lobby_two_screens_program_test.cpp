@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "core/display/text_layer.h"
+#include "core/net/lobby_records.h"
 #include "dev_server_runner.h"
 #include "dialog_driver.h"
 #include "driven_login.h"
@@ -27,24 +28,36 @@ namespace {
 
 constexpr int kWaitMs = 20000;
 constexpr std::uint32_t kListGrey = 0x616161;
+constexpr std::uint32_t kPlaceGrey = 0x373737;
 constexpr plat::Rect kRoomRows{24, 199, 513, 523};
 constexpr plat::Rect kUserRows{567, 199, 899, 522};
 constexpr plat::Rect kSeatRows{567, 349, 899, 521};
 constexpr plat::Point kQuickJoin{477, 534};
 constexpr plat::Point kWaitingUsers{881, 156};
 constexpr plat::Point kEnter{367, 534};
+constexpr plat::Point kChatEdit{200, 739};
+constexpr plat::Rect kChatRows{19, 585, 524, 721};
+constexpr plat::Rect kChooserArea{0, 400, 300, 768};
+constexpr std::uint32_t kChatText = 0x524D52;
+constexpr std::uint32_t kNoticeBlue = 0x467DF1;
+constexpr int kReturnKey = 13;
 constexpr const char* kJoinRoomPacket = "6000006";
 constexpr const char* kEnterWaitingRoomPacket = "6000003";
+constexpr const char* kChatPacket = "6000008";
+constexpr const char* kRelayPacket = "6000009";
+constexpr const char* kQuickJoinPacket = "6000005";
+constexpr const char* kGameStatusPacket = "6110000";
 
 struct ScreenClient {
     DialogDriver driver;
     ProgramRunner runner{"Corvantile"};
     std::string dump;
+    std::map<std::string, std::string> settings;
 
     bool StartAndLogIn(std::uint16_t addressPort, const std::string& id,
                        const std::filesystem::path& folder) {
         dump = (folder / (id + ".bmp")).string();
-        return ::StartAndLogIn(runner, driver, addressPort, id, kWaitMs);
+        return ::StartAndLogIn(runner, driver, addressPort, id, kWaitMs, settings);
     }
     std::optional<plat::DecodedImage> Frame() {
         if (driver.Command("screen dump " + dump, kWaitMs) != "ok") return std::nullopt;
@@ -65,6 +78,12 @@ struct ScreenClient {
         EXPECT_EQ(driver.Command("screen click " + std::to_string(p.x) + " " + std::to_string(p.y),
                                  kWaitMs),
                   "ok");
+    }
+    // Types the line where the keyboard is and presses Enter, as fast as the driver can:
+    // text and key reach the program within one frame.
+    void TypeLine(const std::string& line) {
+        EXPECT_EQ(driver.Command("screen text " + line, kWaitMs), "ok");
+        EXPECT_EQ(driver.Command("screen key " + std::to_string(kReturnKey), kWaitMs), "ok");
     }
 };
 
@@ -113,6 +132,13 @@ protected:
             [=, this](const plat::DecodedImage& f) { return !Find(f, region, text).has_value(); };
     }
 
+    // True once a frame of the client satisfies the check, within the time limit.
+    static bool Eventually(ScreenClient& client,
+                           const std::function<bool(const plat::DecodedImage&)>& wanted) {
+        const auto frame = client.FrameWhen(wanted);
+        return frame && wanted(*frame);
+    }
+
     virtual std::string Rooms() const {
         return "room 1 100 - Table one\n"
                "room 1 5000 - Table two\n";
@@ -125,16 +151,18 @@ protected:
         ASSERT_TRUE(a.FrameWhen(Showing(kUserRows, "bob")));
         ASSERT_TRUE(b.FrameWhen(Showing(kUserRows, "alice")));
     }
-    // The bodies (hex) of the packets with the id the server got from the account so far.
-    std::vector<std::string> Received(const std::string& account, const std::string& id) {
+    // The bodies (hex) of the packets with the id the server got from the account so far
+    // ("in"), or sent to it ("out").
+    std::vector<std::string> Received(const std::string& account, const std::string& id,
+                                      const std::string& way = "in") {
         std::vector<std::string> bodies;
         std::ifstream in(packetLog);
         std::string line;
         while (std::getline(in, line)) {
             std::istringstream words(line);
             std::string direction, who, packet, body;
-            if (words >> direction >> who >> packet >> body && direction == "in" &&
-                who == account && packet == id) {
+            if (words >> direction >> who >> packet >> body && direction == way && who == account &&
+                packet == id) {
                 bodies.push_back(body);
             }
         }
@@ -142,10 +170,10 @@ protected:
     }
     // Polls the packet log until the account has sent `count` packets with the id.
     std::vector<std::string> ReceivedWhen(const std::string& account, const std::string& id,
-                                          std::size_t count) {
+                                          std::size_t count, const std::string& way = "in") {
         std::vector<std::string> bodies;
         for (int waited = 0; waited < kWaitMs; waited += 100) {
-            bodies = Received(account, id);
+            bodies = Received(account, id, way);
             if (bodies.size() >= count) break;
             std::this_thread::sleep_for(std::chrono::milliseconds(100));
         }
@@ -156,6 +184,19 @@ protected:
     std::filesystem::path packetLog = folder.path() / "packets.log";
     ProgramRunner server{"corvantile-devserver"};
     std::map<std::string, std::uint16_t> ports;
+    // The chooser's dropped list shows the user: picked with a click on its row.
+    void PickWhisperTarget(ScreenClient& client, const std::string& id) {
+        const plat::Rect chooser{19, 728, 87, 748};
+        client.Click({chooser.right - 6, (chooser.top + chooser.bottom) / 2});
+        const auto listed = [&](const plat::DecodedImage& f) {
+            return FindText(f, kChooserArea, id, *plain, 0x000000).has_value();
+        };
+        const auto frame = client.FrameWhen(listed);
+        ASSERT_TRUE(frame && listed(*frame)) << "the dropped list shows " << id;
+        const auto row = FindText(*frame, kChooserArea, id, *plain, 0x000000);
+        client.Click({row->x + 2, row->y + 4});
+    }
+
     std::unique_ptr<plat::RasterFont> plain;
     std::unique_ptr<plat::RasterFont> bold;
     ScreenClient a;
@@ -185,6 +226,7 @@ TEST_F(LobbyTwoScreens, UsersRoomsTheWaitingFilterAndASelectedRoomShowInTheFrame
     b.Click(kQuickJoin);
     frame = a.FrameWhen(Showing(kRoomRows, "1/6"));
     ASSERT_TRUE(frame && Find(*frame, kRoomRows, "1/6")) << server.Stderr();
+    EXPECT_TRUE(Eventually(a, Showing(kUserRows, "1 Room", kPlaceGrey))) << "B's place";
     a.Click(kWaitingUsers);
     frame = a.FrameWhen(NotShowing(kUserRows, "bob"));
     ASSERT_TRUE(frame.has_value());
@@ -225,6 +267,74 @@ TEST_F(LobbyTwoScreensFullRoom, JoiningAFullRoomTellsSoAndGoesBackToTheWaitingRo
     EXPECT_EQ(a.driver.Command("click 242 1", kWaitMs), "ok");
     EXPECT_EQ(ReceivedWhen("alice", kEnterWaitingRoomPacket, entries + 1).size(), entries + 1)
         << "the waiting room asked for again once the notice is closed";
+}
+
+TEST_F(LobbyTwoScreens, APublicLineIsOneChatOnTheWireAndARowOfTheOthersChatList) {
+    LogInBoth();
+    b.Click(kChatEdit);
+    b.TypeLine("hello all");
+    const auto chats = ReceivedWhen("bob", kChatPacket, 1);
+    ASSERT_EQ(chats.size(), 1u) << server.Stderr();
+    // To user 0 (everyone), then the text and its NUL.
+    EXPECT_EQ(chats[0].substr(0, 8), "00000000");
+    EXPECT_NE(chats[0].find("68656c6c6f20616c6c00"), std::string::npos) << chats[0];
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "hello all", kChatText)));
+    EXPECT_TRUE(Eventually(b, Showing(kChatRows, "hello all", kChatText))) << "the own echo";
+}
+
+TEST_F(LobbyTwoScreens, AWhisperShowsWithItsSendersName) {
+    LogInBoth();
+    PickWhisperTarget(b, "alice");
+    b.Click(kChatEdit);
+    b.TypeLine("psst");
+    ASSERT_EQ(ReceivedWhen("bob", kChatPacket, 1).size(), 1u) << server.Stderr();
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "[Whisper:bob]", 0x634DBD)));
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "psst", kChatText)));
+    EXPECT_TRUE(Received("alice", kRelayPacket).empty());
+}
+
+// A does not take whispers.
+class LobbyTwoScreensNoWhispers : public LobbyTwoScreens {
+protected:
+    void SetUp() override {
+        LobbyTwoScreens::SetUp();
+        a.settings["RecvWhisper"] = "0";
+    }
+};
+
+TEST_F(LobbyTwoScreensNoWhispers, ARefusedWhisperIsOneRelayAndANoticeForTheSender) {
+    LogInBoth();
+    PickWhisperTarget(b, "alice");
+    b.Click(kChatEdit);
+    b.TypeLine("psst");
+    EXPECT_EQ(ReceivedWhen("alice", kRelayPacket, 1).size(), 1u) << server.Stderr();
+    EXPECT_TRUE(Eventually(b, Showing(kChatRows, "receipt refusal.", kNoticeBlue)));
+    const auto frame = a.Frame();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_FALSE(Find(*frame, kChatRows, "psst", kChatText)) << "never shown to A";
+    EXPECT_EQ(Received("alice", kRelayPacket).size(), 1u);
+}
+
+// One room no new player can pay for: a quick join opens another.
+class LobbyTwoScreensHighStakes : public LobbyTwoScreens {
+protected:
+    std::string Rooms() const override { return "room 1 100000000 - High stakes\n"; }
+};
+
+TEST_F(LobbyTwoScreensHighStakes, AnInvitationFromANewRoomSeatsTheInvitee) {
+    LogInBoth();
+    b.Click(kQuickJoin);
+    ASSERT_TRUE(Eventually(a, Showing(kRoomRows, "1/6"))) << "B's new room in A's list";
+    ASSERT_EQ(ReceivedWhen("bob", kQuickJoinPacket, 1).size(), 1u);
+    ASSERT_EQ(ReceivedWhen("bob", kGameStatusPacket, 1, "out").size(), 1u) << "B at its table";
+    // At the table Enter opens the chat line, the text goes in, Enter sends it.
+    EXPECT_EQ(b.driver.Command("screen key 13", kWaitMs), "ok");
+    b.TypeLine("/invite alice");
+    const auto joins = ReceivedWhen("alice", kJoinRoomPacket, 1);
+    ASSERT_EQ(joins.size(), 1u) << server.Stderr();
+    EXPECT_EQ(joins[0].substr(2 * JoinRoomRequest::kInvitedOffset, 2), "01") << "the invited flag";
+    EXPECT_EQ(ReceivedWhen("alice", kGameStatusPacket, 1, "out").size(), 1u)
+        << "A seated at B's table";
 }
 
 }  // namespace
