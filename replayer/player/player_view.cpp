@@ -126,8 +126,14 @@ void PaintMiddle(plat::Painter& painter, const CPlayerArt& art, const PlaybackSt
     }
     const std::int64_t total = PotTotal(state);
     if (total != 0) {
-        Text(painter, art.BoldFont(), "Pot " + ChipText(total), kPotTextRect, kChipsText,
-             plat::DT_CENTER);
+        const std::string pot = "Pot " + ChipText(total);
+        Text(painter, art.BoldFont(), pot, kPotTextRect, kChipsText, plat::DT_CENTER);
+        // The swept chips lie left of the amount.
+        if (state.pot != 0) {
+            const int width = painter.textExtent(pot).x;
+            const int left = (kPotTextRect.left + kPotTextRect.right - width) / 2;
+            Sprite(painter, art.Chip(), left - art.Chip().width() - 4, kPotTextRect.top);
+        }
     }
     Text(painter, art.Font(), PotsLine(state), kSidePotsRect, kText, plat::DT_CENTER);
     if (state.result && !state.ranking.empty()) {
