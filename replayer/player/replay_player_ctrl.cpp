@@ -75,7 +75,6 @@ void CReplayPlayerCtrl::Load(const std::string& replayPath) {
     auto read = ReadReplayFile(replayPath);
     if (const auto* error = std::get_if<ReplayError>(&read)) {
         m_Refused = {kPlayerRefused, error->Message()};
-        plat::testDriverReport(PlayerRefusedLine(error->Message()));
     } else {
         m_Model = std::make_unique<CPlaybackModel>(std::get<Replay>(read));
         m_Control = std::make_unique<CPlaybackControl>(m_Model->Waits());
@@ -117,8 +116,6 @@ void CReplayPlayerCtrl::OnPlaybackTick() {
 
 void CReplayPlayerCtrl::ShowStep() {
     UpdateButtons();
-    if (const PlaybackState* state = Shown())
-        plat::testDriverReport(PlayerReportLine(*m_Control, *state));
     invalidate();
 }
 
@@ -159,9 +156,15 @@ plat::LResult CReplayPlayerCtrl::windowProc(std::uint32_t message, plat::WParam 
 }
 
 void CReplayPlayerCtrl::onPaint(plat::Painter& painter) {
+    std::string report;
     if (m_Model) {
         PaintPlayback(painter, m_Art, *Shown(), *m_Control);
+        report = PlayerReportLine(*m_Control, *Shown());
     } else {
         PaintRefused(painter, m_Art, m_Refused);
+        report = PlayerRefusedLine(m_Refused.empty() ? std::string() : m_Refused.back());
     }
+    // Told once painted, so that a driving test's dump shows what the line says.
+    if (report != m_sReported) plat::testDriverReport(report);
+    m_sReported = std::move(report);
 }

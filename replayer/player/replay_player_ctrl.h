@@ -59,6 +59,7 @@ private:
     std::unique_ptr<CPlaybackModel> m_Model;
     std::unique_ptr<CPlaybackControl> m_Control;
     std::vector<std::string> m_Refused;
+    std::string m_sReported;  // the last line told to a driving test
     CPlayerArt m_Art;
     CSkinButton m_btnPlay, m_btnStep, m_btnSpeed;
     // The faces the buttons show, loaded again only when they change.

@@ -1,6 +1,7 @@
 #pragma once
 // Reading the viewer's player from a program test. The player reports a line to the test
-// driver whenever what it shows changes (replayer/player/player_report.h):
+// driver once it has painted a change of what it shows (replayer/player/player_report.h), so
+// a "dump 136 <file>" sent after the line shows that step:
 //   player <k> / <n> <playing|paused> x<speed> board <cards|-> winners <positions|->
 // To play a replay to its end at x4: wait for "open 136", send "click 136 1103" twice (x1 ->
 // x2 -> x4; replayer/player/player_ids.h names the buttons), then "click 136 1101" (Play),
