@@ -1,12 +1,13 @@
 #include "replayer/replay_view_dlg.h"
 
+#include "replayer/player/player_layout.h"
 #include "replayer/replayer_dlg.h"
 #include "replayer/viewer_images.h"
 
 namespace {
 
-const plat::Rect kPlayerRect{0, 0, 504, 405};
-constexpr int kBottomTop = 405;
+const plat::Rect kPlayerRect{0, 0, kPlayerWidth, kPlayerHeight};
+constexpr int kBottomTop = kPlayerHeight;
 
 const ViewerButtonFace kUpload{IDC_REPLAY_UPLOAD, {7, 410, 82, 440}, "btn_replay_upload", true};
 const ViewerButtonFace kDelete{IDC_REPLAY_VIEW_DELETE, {82, 410, 157, 440}, "btn_replay_delete"};

@@ -72,6 +72,7 @@ void CReplayPlayerCtrl::Load(const std::string& replayPath) {
     m_Model.reset();
     m_Control.reset();
     m_Refused.clear();
+    m_sReported.clear();
     auto read = ReadReplayFile(replayPath);
     if (const auto* error = std::get_if<ReplayError>(&read)) {
         m_Refused = {kPlayerRefused, error->Message()};
