@@ -5,7 +5,6 @@
 inline constexpr int kMinBetWaitMs = 400;
 inline constexpr int kMaxBetWaitMs = 2000;
 inline constexpr int kStepWaitMs = 800;
-inline constexpr int kPlayerSpeeds[] = {1, 2, 4};
 
 int BetWaitMs(int recordedTimeMs);
 int WaitAtSpeed(int waitAtX1Ms, int speed);

@@ -8,7 +8,6 @@
 inline constexpr int kPlayerWidth = 504;
 inline constexpr int kPlayerHeight = 405;
 inline constexpr plat::Rect kPlayerHeaderRect{0, 0, kPlayerWidth, 22};
-inline constexpr plat::Rect kPlayerBarRect{0, 378, kPlayerWidth, kPlayerHeight};
 
 inline constexpr plat::Rect kPlayButtonRect{6, 380, 62, 402};
 inline constexpr plat::Rect kStepButtonRect{66, 380, 122, 402};

@@ -27,13 +27,7 @@ void LoadFace(CSkinButton& button, const ViewerButtonFace*& shown, const ViewerB
               const std::filesystem::path& folder) {
     if (shown == &face) return;
     shown = &face;
-    const std::string stem = face.stem;
-    const auto path = [&](const char* state) {
-        return ViewerImagePath(folder, stem + state).string();
-    };
-    const std::string normal = path("_nomal.bmp"), over = path("_over.bmp"),
-                      down = path("_down.bmp"), disabled = path("_disable.bmp");
-    button.LoadBitmaps(normal.c_str(), over.c_str(), down.c_str(), disabled.c_str());
+    LoadViewerButtonFace(button, face, folder);
 }
 
 const ViewerButtonFace& SpeedFace(int speed) {

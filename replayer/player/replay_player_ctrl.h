@@ -1,7 +1,6 @@
 #pragma once
 #include <filesystem>
 #include <memory>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -29,12 +28,10 @@ public:
     void SetMovie(const std::string& moviePath);
     void SetVariable(std::string_view name, std::string_view value);
 
-    // What is shown, for tests: the playback (none for a refused file), or why it was
-    // refused (the reader's line and cause).
+    // What is shown, for tests: the playback, none for a refused file.
     const CPlaybackControl* Playback() const { return m_Control.get(); }
     const PlaybackState* Shown() const;
-    const std::vector<std::string>& RefusedLines() const { return m_Refused; }
-    // The header's texts, or the refusal's.
+    // The header's texts, or the refusal and why (the reader's line and cause).
     std::vector<std::string> ShownLines() const;
 
     // The buttons' work, also for tests; time is the layer's clock (plat::tickCount).
