@@ -45,9 +45,11 @@ constexpr int kGradeHeight = 20;
 constexpr int kGradeSheetRight = 250;
 constexpr int kMaxGrade = 12;
 
-bool InsideSheet(const plat::Bitmap& sheet, const plat::Rect& cell) {
-    return sheet.valid() && cell.left >= 0 && cell.top >= 0 && cell.right <= sheet.width() &&
-           cell.bottom <= sheet.height();
+std::optional<plat::Rect> InsideSheet(const plat::Rect& cell, int width, int height) {
+    if (cell.left < 0 || cell.top < 0 || cell.right > width || cell.bottom > height) {
+        return std::nullopt;
+    }
+    return cell;
 }
 
 RankingPopUpRunner& Runner() {
@@ -56,6 +58,19 @@ RankingPopUpRunner& Runner() {
 }
 
 }  // namespace
+
+std::optional<plat::Rect> RankingFlagCell(int flag, int sheetWidth, int sheetHeight) {
+    if (flag < 0) return std::nullopt;
+    const int left = (flag % kFlagsPerRow) * kFlagPitch;
+    const int top = (flag / kFlagsPerRow) * kFlagPitch;
+    return InsideSheet({left, top, left + kFlagCell, top + kFlagCell}, sheetWidth, sheetHeight);
+}
+
+std::optional<plat::Rect> RankingGradeCell(int grade, int sheetWidth, int sheetHeight) {
+    if (grade < 0 || grade > kMaxGrade) return std::nullopt;
+    const int left = kGradeSheetRight - kGradeWidth * grade;
+    return InsideSheet({left, 0, left + kGradeWidth, kGradeHeight}, sheetWidth, sheetHeight);
+}
 
 CRankingPopUp::CRankingPopUp()
     : plat::Dialog(IDD_RANKING_POPUP, gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr),
@@ -183,26 +198,19 @@ void CRankingPopUp::PaintRow(plat::Painter& painter, int row) {
     plat::Rect box{13, y, 58, y + kRowHeight};
     painter.drawText(std::to_string(m_Data.m_Rank[row]), box, plat::DT_CENTER);
 
-    const int flag = m_Data.m_Flag[row];
-    if (flag >= 0) {
-        const int left = (flag % kFlagsPerRow) * kFlagPitch;
-        const int top = (flag / kFlagsPerRow) * kFlagPitch;
-        const plat::Rect source{left, top, left + kFlagCell, top + kFlagCell};
-        if (InsideSheet(m_bmpFlags, source)) {
-            painter.transparentBlt({62, y + 1, 62 + kFlagCell, y + 1 + kFlagCell}, m_bmpFlags,
-                                   source, kSheetKey);
-        }
+    if (const auto cell =
+            RankingFlagCell(m_Data.m_Flag[row], m_bmpFlags.width(), m_bmpFlags.height())) {
+        painter.transparentBlt({62, y + 1, 62 + kFlagCell, y + 1 + kFlagCell}, m_bmpFlags, *cell,
+                               kSheetKey);
     }
 
     box = {84, y, 239, y + kRowHeight};
     painter.drawText(m_Data.m_szID[row], box, plat::DT_LEFT);
 
-    const int grade = m_Data.m_Grade[row];
-    const int gradeLeft = kGradeSheetRight - kGradeWidth * grade;
-    const plat::Rect gradeCell{gradeLeft, 0, gradeLeft + kGradeWidth, kGradeHeight};
-    if (grade <= kMaxGrade && InsideSheet(m_bmpGrade, gradeCell)) {
+    if (const auto cell =
+            RankingGradeCell(m_Data.m_Grade[row], m_bmpGrade.width(), m_bmpGrade.height())) {
         painter.transparentBlt({250, y - 1, 250 + kGradeWidth, y - 1 + kGradeHeight}, m_bmpGrade,
-                               gradeCell, kSheetKey);
+                               *cell, kSheetKey);
     }
 
     char money[MONEY_TEXT_SIZE];

@@ -1,10 +1,18 @@
 #pragma once
 #include <functional>
+#include <optional>
 
 #include "core/net/lobby_records.h"
 #include "platform/dialog.h"
 #include "platform/painter.h"
 #include "skin/skin_button.h"
+
+// The 16 x 16 cell of a flag index in the flags sheet (30 cells a row, 17 pixels apart), or
+// nothing when the index comes from outside the sheet.
+std::optional<plat::Rect> RankingFlagCell(int flag, int sheetWidth, int sheetHeight);
+// The 25 x 20 cell of a grade in the grade sheet (at x = 250 - 25 x grade), or nothing for a
+// grade outside 0 to 12 or a cell outside the sheet.
+std::optional<plat::Rect> RankingGradeCell(int grade, int sheetWidth, int sheetHeight);
 
 // The modal ranking: the top players the server sends and the member's own row. A double
 // click (or the user menu's View Info and Report commands) picks a row's player.

@@ -99,6 +99,38 @@ TEST_F(RankingPopUp, RowsAreHitInTheirTwentyFivePixelBands) {
     }
 }
 
+TEST(RankingSheets, FlagAndGradeCellsComeOnlyFromInsideTheirSheets) {
+    using Cell = std::optional<plat::Rect>;
+    // A flags sheet of 30 x 2 cells at a 17-pixel pitch, and a grade sheet for grades 0 to 10.
+    const struct {
+        int flag;
+        Cell cell;
+    } flags[] = {
+        {0, plat::Rect{0, 0, 16, 16}},
+        {31, plat::Rect{17, 17, 33, 33}},
+        {29, plat::Rect{493, 0, 509, 16}},
+        {59, plat::Rect{493, 17, 509, 33}},
+        {60, std::nullopt},
+        {-1, std::nullopt},
+        {32767, std::nullopt},
+    };
+    for (const auto& f : flags) EXPECT_EQ(RankingFlagCell(f.flag, 509, 33), f.cell) << f.flag;
+    const struct {
+        int grade;
+        Cell cell;
+    } grades[] = {
+        {0, plat::Rect{250, 0, 275, 20}},
+        {10, plat::Rect{0, 0, 25, 20}},
+        {11, std::nullopt},
+        {12, std::nullopt},
+        {13, std::nullopt},
+        {-1, std::nullopt},
+        {255, std::nullopt},
+    };
+    for (const auto& g : grades) EXPECT_EQ(RankingGradeCell(g.grade, 275, 20), g.cell) << g.grade;
+    EXPECT_EQ(RankingFlagCell(0, 0, 0), std::nullopt) << "no sheet";
+}
+
 TEST_F(RankingPopUp, APressSelectsOnlyAFilledRow) {
     CRankingPopUp popUp;
     popUp.SetData(Data(Ranking({"ann", "bob"})));
