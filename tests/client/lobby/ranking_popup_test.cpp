@@ -279,7 +279,11 @@ TEST_F(RankingPopUp, TheReportCommandOpensTheReportForTheRow) {
     Feed(PID_GAME2C_RESPOND_RANKING, Ranking({"ann"}));
     ASSERT_NE(lobby.GetReportPopUp(), nullptr);
     EXPECT_EQ(lobby.GetReportPopUp()->IdEdit().Control().text(), "ann");
-    EXPECT_TRUE(Sent().empty());
+    // The pop-up's frames may send the lobby's periodic requests: no record, no report yet.
+    for (std::uint32_t id : SentIds()) {
+        EXPECT_NE(id, PID_C2S_REQUEST_OTHER_USER_INFO);
+        EXPECT_NE(id, PID_C2GAME_REQUEST_REPORT);
+    }
 }
 
 }  // namespace

@@ -345,6 +345,7 @@ TEST_F(RankingProgram, TheRechargePageOpensSignedInTheBrowserAndItsBuyLinkCredit
 
     // Signed with another salt, the page and its buy link are refused and nothing is credited.
     a.runner.WriteSettings(Settings("abcdefghijkl"));
+    std::this_thread::sleep_for(std::chrono::milliseconds(700));  // no double click
     a.Screen("click", kRechargeButton);
     const std::vector<std::string> wrong = Recorded();
     ASSERT_EQ(wrong.size(), 2u);

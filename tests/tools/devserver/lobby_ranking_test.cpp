@@ -6,6 +6,7 @@
 
 #include "devserver/http_connection.h"
 #include "devserver/lobby/lobby_config.h"
+#include "devserver/options.h"
 #include "lobby_fixture.h"
 #include "temp_folder.h"
 
@@ -226,6 +227,23 @@ TEST_F(RechargeSite, ChipsAreNotBoughtAtATable) {
     Drain({alice});
     EXPECT_EQ(Status(Get("/recharge/client/buy_chip.asp?" + good)), "HTTP/1.0 409 Conflict");
     for (const Packet& p : Take(*alice)) EXPECT_NE(p.id, kBuyChipAnswer);
+}
+
+TEST(RechargeOptions, TheSaltIsTwelveLowerCaseLettersAndTheClientsDefault) {
+    std::string error;
+    const std::optional<ServerOptions> plain = ParseOptions({"--open"}, error);
+    ASSERT_TRUE(plain) << error;
+    EXPECT_EQ(plain->rechargeSalt, "mqzvantilekr");
+    EXPECT_EQ(plain->reportLogFile, "");
+    const std::optional<ServerOptions> set = ParseOptions(
+        {"--open", "--recharge-salt", "abcdefghijkl", "--report-log", "reports.bin"}, error);
+    ASSERT_TRUE(set) << error;
+    EXPECT_EQ(set->rechargeSalt, "abcdefghijkl");
+    EXPECT_EQ(set->reportLogFile, "reports.bin");
+    for (const char* bad : {"abcdefghijk", "abcdefghijklm", "Abcdefghijkl", "abcdef ghijk"}) {
+        EXPECT_FALSE(ParseOptions({"--open", "--recharge-salt", bad}, error)) << bad;
+        EXPECT_EQ(error, "--recharge-salt wants 12 lower-case letters");
+    }
 }
 
 }  // namespace
