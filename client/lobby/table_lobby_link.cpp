@@ -132,6 +132,10 @@ void CWaitingRoomTableLink::SaveScreenshot() {
     m_Room.SaveScreenshot();
 }
 
+void CWaitingRoomTableLink::ShowReportPopUp(const char* chatText, const char* targetId) {
+    m_Room.ShowReportPopUp(chatText, targetId);
+}
+
 void CWaitingRoomTableLink::TakeOwnRecordFromSeat(const unsigned char* seatRecord) {
     CGameUserInfo& own = m_Room.GetUserInfo();
     unsigned char bytes[CGameUserInfo::kSize];

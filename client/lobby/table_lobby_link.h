@@ -36,6 +36,7 @@ public:
     void OnMinimizeButton() override;
     void OnScreenModeButton() override;
     void SaveScreenshot() override;
+    void ShowReportPopUp(const char* chatText, const char* targetId) override;
     void TakeOwnRecordFromSeat(const unsigned char* seatRecord) override;
 
 private:

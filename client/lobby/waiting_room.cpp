@@ -16,6 +16,7 @@
 #include "core/widgets/ui_scroll_bar.h"
 #include "lobby/popups/exit_popup.h"
 #include "lobby/popups/message_box_popup.h"
+#include "lobby/popups/report_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
@@ -281,6 +282,8 @@ void CWaitingRoom::SetUserListHeaders(int normal, int pressed, int hover) {
 }
 
 void CWaitingRoom::DestroyControls() {
+    // The report pop-up lives over the main window: it goes before the lobby's controls.
+    m_pReportPopUp.reset();
     if (m_Controls.empty()) return;
     ReleaseWaitingRoomImages();
     if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {
@@ -602,10 +605,6 @@ void CWaitingRoom::OpenSponsorPage() {
 
 void CWaitingRoom::OnRankingButton() {
     SendEmpty(PID_C2GAME_REQUEST_RANKING);
-}
-
-void CWaitingRoom::OnRechargeButton() {
-    // The recharge pop-up comes with the lobby's pop-ups.
 }
 
 // ---- first entry ----

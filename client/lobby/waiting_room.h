@@ -19,6 +19,7 @@
 
 class CBitmapPanel;
 class CImageButton;
+class CReportPopUp;
 class CUIEdit;
 class CUIListRow;
 class CUIListView;
@@ -183,6 +184,13 @@ public:
     // What the tournament state byte asks for a tournament channel: the status's pop-up, or on
     // a double click the entrance request (waiting_room_chat.cpp).
     void RunTournamentState(int state, bool doubleClick);
+
+    // ---- Report pop-up (waiting_room_report.cpp) ----
+    // Replaces the report pop-up with a new one over the main window, holding the chat lines
+    // (read up to their NUL, at most 1023 bytes) and, when not null, the reported ID.
+    void ShowReportPopUp(const char* chatText, const char* targetId);
+    // The report pop-up last opened, or null.
+    CReportPopUp* GetReportPopUp() const { return m_pReportPopUp.get(); }
 
     // ---- Settings (waiting_room_settings.cpp) ----
     void LoadSettings();
@@ -412,6 +420,9 @@ private:
     CBitmapPanel* m_pAvatarPanel = nullptr;
     // Made again over the main window by Create; never null.
     std::unique_ptr<CChatTargetCombo> m_ChatTarget;
+
+    // The one report pop-up, kept hidden after OK or cancel until the next replaces it.
+    std::unique_ptr<CReportPopUp> m_pReportPopUp;
 
     LobbyLauncher m_Launcher = DefaultLobbyLauncher();
     std::string m_strHomePageUrl;

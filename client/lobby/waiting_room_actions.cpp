@@ -395,10 +395,6 @@ void CWaitingRoom::EchoChat(const char* text, const char* whisperTo) {
     OnRecvChat(body, ChatNotice::kTextOffset + static_cast<int>(length) + 1, whisperTo);
 }
 
-void CWaitingRoom::ReportChat(const char*) {
-    // The report pop-up collects the chat once it exists.
-}
-
 void CWaitingRoom::ShowTournamentWarning() {
     // The tournament notice pop-up comes with the tournaments.
 }

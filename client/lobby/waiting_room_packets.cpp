@@ -178,11 +178,6 @@ void CWaitingRoom::OnRecvOtherUserInfo(const char* body) {
                     ReadPacketI32(body + OtherUserInfoAnswer::kRecordOffset));
 }
 
-void CWaitingRoom::OnRecvRanking(const char*, int) {
-    // The ranking pop-up shows the data once it exists.
-    SetTraceMessage("ranking received");
-}
-
 void CWaitingRoom::OnRecvVersionCheck(const char* body, int bodyLength) {
     if (bodyLength < kVersionCheckSize || static_cast<std::int8_t>(body[0]) >= 0) return;
     ShowGameMessage(nullptr, "버전 정보가 서버와 맞지 않습니다.");

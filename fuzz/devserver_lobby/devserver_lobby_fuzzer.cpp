@@ -17,13 +17,14 @@
 
 namespace {
 
-constexpr std::array<std::uint32_t, 12> kRequests{
+constexpr std::array<std::uint32_t, 14> kRequests{
     PID_C2S_REQUEST_USER_INFO,    PID_C2S_REQUEST_OTHER_USER_INFO,
     PID_C2S_REQUEST_CHANNEL_LIST, PID_C2GAME_REQUEST_JOIN,
     PID_C2GAME_REQUEST_ROOM_INFO, PID_C2GAME_REQUEST_ENTER_WAITING_ROOM,
     PID_C2GAME_REQUEST_JOIN_ROOM, PID_C2GAME_REQUEST_QUICK_JOIN,
     PID_C2GAME_REQUEST_EXIT_ROOM, PID_C2GAME_REQUEST_CHAT,
     PID_C2GAME_REQUEST_RELAY,     PID_C2S_REQUEST_EXIT,
+    PID_C2GAME_REQUEST_RANKING,   PID_C2GAME_REQUEST_REPORT,
 };
 constexpr std::size_t kPlayers = 3;
 // A request byte at or above this closes the player's connection and opens a new one.

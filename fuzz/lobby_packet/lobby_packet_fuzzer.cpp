@@ -1,7 +1,8 @@
 // Any packets the waiting room's dispatcher is handed: a run of [id pick, mode, length, body]
-// records, each body in a buffer of exactly its length. Message boxes and the exit and result
-// pop-ups are answered at once and every request goes to one end of a local stream nobody
-// reads.
+// records, each body in a buffer of exactly its length (seeds/ holds runs that reach the
+// ranking, another user's record and the refill). Message boxes and the exit and result
+// pop-ups are answered at once, the ranking picks its first filled row, and every request goes
+// to one end of a local stream nobody reads.
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
@@ -10,6 +11,7 @@
 #include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
 #include "lobby/popups/exit_popup.h"
+#include "lobby/popups/ranking_popup.h"
 #include "lobby/waiting_room.h"
 #include "platform/message_box.h"
 #include "platform/message_queue.h"
@@ -57,6 +59,14 @@ Harness& Made() {
         plat::setMessageBoxHandler([](std::string_view) {});
         SetExitPopUpRunner([](CExitPopUp&) {
             SetBusy(false);
+            return plat::IDCANCEL;
+        });
+        SetRankingPopUpRunner([](CRankingPopUp& popUp) {
+            for (int row = 0; row < CRankingData::kRows; ++row) {
+                if (!popUp.IsFilledRow(row)) continue;
+                popUp.OnLButtonDblClk({100, 100 + 25 * row});
+                return plat::IDOK;
+            }
             return plat::IDCANCEL;
         });
         auto* made = new Harness();

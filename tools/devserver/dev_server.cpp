@@ -36,14 +36,15 @@ bool DevServer::Open() {
         m_context.accounts = std::move(*book);
     }
     m_context.oldVersion = m_options.oldVersion;
+    m_context.rechargeSalt = m_options.rechargeSalt;
     if (!OpenLobby()) return false;
     auto session = [this](const HandlerTable& handlers) {
         return [this, &handlers](int number) -> std::unique_ptr<Connection> {
             return std::make_unique<Session>(number, handlers, m_context);
         };
     };
-    auto http = [](int number) -> std::unique_ptr<Connection> {
-        return std::make_unique<HttpConnection>(number);
+    auto http = [this](int number) -> std::unique_ptr<Connection> {
+        return std::make_unique<HttpConnection>(number, m_context);
     };
     if (!Listen("game", m_options.gamePort, m_ports.game, session(m_gameHandlers)) ||
         !Listen("address", m_options.addressPort, m_ports.address, session(m_addressHandlers)) ||
@@ -76,6 +77,10 @@ bool DevServer::OpenLobby() {
     }
     m_context.lobby.SetTableFactory(
         [this](Room& room) { return m_context.tables.Make(room, m_context.lobby); });
+    if (!m_options.reportLogFile.empty() && !m_context.reportLog.Open(m_options.reportLogFile)) {
+        ServerLog("cannot write the report log %s", m_options.reportLogFile.c_str());
+        return false;
+    }
     if (!m_options.packetLogFile.empty() && !m_context.packetLog.Open(m_options.packetLogFile)) {
         ServerLog("cannot write the packet log %s", m_options.packetLogFile.c_str());
         return false;

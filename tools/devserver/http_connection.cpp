@@ -1,6 +1,7 @@
 #include "devserver/http_connection.h"
 
 #include "devserver/http_pages.h"
+#include "devserver/recharge_page.h"
 #include "devserver/server_log.h"
 
 namespace {
@@ -31,7 +32,7 @@ std::size_t HeaderEnd(std::string_view request) {
 
 }  // namespace
 
-std::string AnswerHttpRequest(std::string_view request) {
+std::string AnswerHttpRequest(std::string_view request, ServerContext& context) {
     std::string_view line = request.substr(0, request.find_first_of("\r\n"));
     std::size_t methodEnd = line.find(' ');
     if (methodEnd == std::string_view::npos) return ErrorResponse("400 Bad Request");
@@ -40,8 +41,14 @@ std::string AnswerHttpRequest(std::string_view request) {
     std::string_view target = rest.substr(0, rest.find(' '));
     if (target.empty() || target.front() != '/') return ErrorResponse("400 Bad Request");
     if (method != "GET") return ErrorResponse("405 Method Not Allowed");
-    // The page does not depend on the query.
-    std::string_view path = target.substr(0, target.find('?'));
+    const std::size_t mark = target.find('?');
+    std::string_view path = target.substr(0, mark);
+    const std::string_view query =
+        mark == std::string_view::npos ? std::string_view() : target.substr(mark + 1);
+    if (std::optional<HttpAnswer> answer = AnswerRechargeRequest(path, query, context)) {
+        return Response(answer->status, answer->html);
+    }
+    // The other pages do not depend on the query.
     const HttpPage* page = FindHttpPage(path);
     if (page == nullptr) return ErrorResponse("404 Not Found");
     return Response("200 OK", HttpPageHtml(*page));
@@ -54,9 +61,10 @@ void HttpConnection::OnBytes(const unsigned char* data, std::size_t size) {
     std::size_t end = HeaderEnd(m_request);
     if (end != std::string::npos) {
         std::string_view request(m_request.data(), end);
-        ServerLog("http %d: %s", Number(),
-                  LogText(request.substr(0, request.find_first_of("\r\n"))).c_str());
-        Answer(AnswerHttpRequest(request));
+        // The query is left out: it is a signed request.
+        const std::string_view line = request.substr(0, request.find_first_of("\r\n"));
+        ServerLog("http %d: %s", Number(), LogText(line.substr(0, line.find('?'))).c_str());
+        Answer(AnswerHttpRequest(request, m_context));
     } else if (m_request.size() >= kMaxRequest) {
         ServerLog("http %d: request longer than %zu bytes refused", Number(), kMaxRequest);
         Answer(ErrorResponse("431 Request Header Fields Too Large"));

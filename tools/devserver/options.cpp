@@ -22,7 +22,10 @@ const std::string_view kUsageText =
     "  --bot-pause MS       the pause between hands of bots watched alone (3000)\n"
     "  --bot-plan PLAN      styles: each bot plays the style of its seat (the default);\n"
     "                       call: every bot always checks or calls\n"
-    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n";
+    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n"
+    "  --report-log FILE    append the body of every player report (1,572 bytes) to FILE\n"
+    "  --recharge-salt SALT the 12 lower-case letters the recharge page's signature binds\n"
+    "                       (the client's RechargeSalt default)\n";
 
 namespace {
 
@@ -43,6 +46,14 @@ std::optional<std::uint64_t> Number(std::string_view text, std::uint64_t limit) 
         return std::nullopt;
     }
     return value;
+}
+
+bool IsRechargeSalt(std::string_view text) {
+    if (text.size() != 12) return false;
+    for (char c : text) {
+        if (c < 'a' || c > 'z') return false;
+    }
+    return true;
 }
 
 }  // namespace
@@ -73,11 +84,13 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--lobby"      ? &options.lobbyFile
                             : name == "--packet-log" ? &options.packetLogFile
                             : name == "--hand-trace" ? &options.handTraceFile
+                            : name == "--report-log" ? &options.reportLogFile
                                                      : nullptr;
         const bool number =
             name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";
         const bool plan = name == "--bot-plan";
-        if (port == nullptr && file == nullptr && !number && !plan) {
+        const bool salt = name == "--recharge-salt";
+        if (port == nullptr && file == nullptr && !number && !plan && !salt) {
             error = "unknown option " + name;
             return std::nullopt;
         }
@@ -88,6 +101,12 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
         const std::string& value = arguments[++i];
         if (file != nullptr) {
             *file = value;
+        } else if (salt) {
+            if (!IsRechargeSalt(value)) {
+                error = "--recharge-salt wants 12 lower-case letters";
+                return std::nullopt;
+            }
+            options.rechargeSalt = value;
         } else if (plan) {
             if (value != "styles" && value != "call") {
                 error = "--bot-plan wants styles or call, not " + value;

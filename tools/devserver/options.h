@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "devserver/table/table_hall.h"
+#include "lobby/popups/recharge_url.h"
 
 struct ServerOptions {
     std::uint16_t addressPort = 8500;
@@ -25,6 +26,10 @@ struct ServerOptions {
     TableSettings tables;
     // One line per hand event is written there; empty: nowhere.
     std::string handTraceFile;
+    // Player reports are appended there; empty: they are only logged.
+    std::string reportLogFile;
+    // What the recharge page's digest binds, shared with the client's default.
+    std::string rechargeSalt = kDefaultRechargeSalt;
     bool help = false;
 };
 

@@ -1,8 +1,10 @@
 #pragma once
 #include <cstdint>
+#include <string>
 
 #include "devserver/accounts.h"
 #include "devserver/lobby/lobby.h"
+#include "devserver/lobby/report_log.h"
 #include "devserver/packet_log.h"
 #include "devserver/table/table_hall.h"
 
@@ -18,4 +20,8 @@ struct ServerContext {
     Lobby lobby;
     // Closed unless the options name a file.
     PacketLog packetLog;
+    // Player reports and the recharge page's salt; the report log is closed unless the options
+    // name a file.
+    ReportLog reportLog;
+    std::string rechargeSalt;
 };

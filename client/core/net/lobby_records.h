@@ -376,6 +376,48 @@ struct RefillAnswer {
     static constexpr std::int16_t kIgnoredCount = -2;
 };
 
+// ---- Ranking and report ----
+
+// PID_GAME2C_RESPOND_RANKING: the top players and, as the eleventh row, the asker. An empty
+// ID marks an empty row.
+struct CRankingData {
+    static constexpr int kSize = 528;
+    static constexpr int kRows = 11;
+    static constexpr int kIdField = 33;
+
+    char m_szID[kRows][kIdField];
+    std::uint8_t m_Grade[kRows];
+    std::int16_t m_Flag[kRows];
+    std::int32_t m_Rank[kRows];
+    std::int64_t m_Money[kRows];
+
+    void Terminate() {
+        for (auto& id : m_szID) id[kIdField - 1] = '\0';
+    }
+};
+static_assert(sizeof(CRankingData) == CRankingData::kSize);
+static_assert(offsetof(CRankingData, m_Grade) == 363);
+static_assert(offsetof(CRankingData, m_Flag) == 374);
+static_assert(offsetof(CRankingData, m_Rank) == 396);
+static_assert(offsetof(CRankingData, m_Money) == 440);
+
+// PID_C2GAME_REQUEST_REPORT: the description (all zero unless the player attaches it), the
+// last chat lines and the reported ID, each NUL-terminated inside its field.
+struct CReportData {
+    static constexpr int kSize = 1572;
+    static constexpr int kDescriptionField = 512;
+    static constexpr int kChatLogField = 1024;
+    static constexpr int kIdField = 33;
+
+    char m_szDescription[kDescriptionField];
+    char m_szChatLog[kChatLogField];
+    char m_szID[kIdField];
+    std::uint8_t m_Reserved[3];
+};
+static_assert(sizeof(CReportData) == CReportData::kSize);
+static_assert(offsetof(CReportData, m_szChatLog) == 512);
+static_assert(offsetof(CReportData, m_szID) == 1536);
+
 // PID_S2C_RESPOND_INVITE_ACCEPT.
 struct InviteAcceptAnswer {
     static constexpr int kSize = 76;

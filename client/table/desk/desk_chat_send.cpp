@@ -5,6 +5,7 @@
 
 #include "core/net/lobby_records.h"
 #include "core/net/packet_ids.h"
+#include "core/widgets/report_lines.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "platform/edit_control.h"
@@ -18,9 +19,6 @@ constexpr int kGeneralBlockButton = 16070;
 constexpr int kObserverBlockButton = 16071;
 // The edit's text is read into a 256-byte buffer.
 constexpr int kEditTextSize = 257;
-// The report takes the last rows, less than this many bytes of them.
-constexpr int kReportRows = 10;
-constexpr std::size_t kReportMax = 1020;
 
 struct BlockButton {
     int id;
@@ -139,17 +137,5 @@ void CDeskChat::SetChatBlock(int which, bool on) {
 }
 
 void CDeskChat::ReportChat(const char* targetId) {
-    std::string report;
-    for (int n = std::max(0, m_ChatList.GetRowCount() - kReportRows); n < m_ChatList.GetRowCount();
-         ++n) {
-        const CUIListRow* row = m_ChatList.GetRow(n);
-        const CUIListItem* cell = row != nullptr ? row->GetItem(0) : nullptr;
-        if (cell == nullptr) continue;
-        const std::string_view text(cell->m_szText,
-                                    strnlen(cell->m_szText, CUIListItem::kTextSize));
-        if (report.size() + text.size() >= kReportMax) break;
-        report.append(text);
-        report.push_back('\n');
-    }
-    m_Links.lobby->ShowReportPopUp(report.c_str(), targetId);
+    m_Links.lobby->ShowReportPopUp(CollectReportLines(m_ChatList).c_str(), targetId);
 }

@@ -87,7 +87,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadLobbyFiles,
     testing::Values(
         BadLine{"server X\n", "the file names no channel"},
-        BadLine{"channel 1 10 - A\nbogus\n", "line 2: expected server, money, channel or room"},
+        BadLine{"channel 1 10 - A\nbogus\n",
+                "line 2: expected server, money, channel, room or refill"},
         BadLine{"channel 0 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 40000 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 1 301 - A\n", "line 1: the user limit must be 1 to 300"},

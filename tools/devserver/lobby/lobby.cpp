@@ -67,6 +67,7 @@ LobbyPlayer* Lobby::PlayerOf(Session& session) {
         player->money = saved->second.money;
         player->wins = saved->second.wins;
         player->losses = saved->second.losses;
+        player->refills = saved->second.refills;
     } else {
         player->money = m_config.StartMoney(player->id);
     }
@@ -107,7 +108,7 @@ void Lobby::OnSessionEnd(Session& session) {
     if (room != nullptr) Release(*room, player.place, true);
     LobbyChannel* channel = player.channel;
     if (channel != nullptr) std::erase(channel->members, &player);
-    m_saved[player.id] = {player.money, player.wins, player.losses};
+    m_saved[player.id] = {player.money, player.wins, player.losses, player.refills};
     m_players.erase(found);
     // One push tells the others of both the freed place and the smaller channel.
     if (room != nullptr) {

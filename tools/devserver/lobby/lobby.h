@@ -65,6 +65,16 @@ public:
     void Chat(LobbyPlayer& player, std::int32_t target, const std::string& text);
     void Relay(LobbyPlayer& player, const RelayRequest& request);
 
+    // ---- Ranking, refills and bought chips (lobby_ranking.cpp) ----
+    // The ten richest players known (on line or not), and the asker as the eleventh row.
+    void SendRanking(LobbyPlayer& player);
+    // The lists of the player's channel; a player with no money is refilled first when
+    // refills are left, or told that none is.
+    void EnterWaitingRoom(LobbyPlayer& player);
+    // Chips bought on the recharge page: credited to a player in the waiting room and told
+    // with PID_GAME2C_RESPOND_BUY_CHIP; false for a player at a table.
+    bool CreditBoughtChips(LobbyPlayer& player, std::int64_t amount);
+
     // ---- For the engine ----
     Room* RoomOf(const Session& session);
     // The engine's own changes, which it is not told of again through the room's table:
@@ -83,7 +93,9 @@ private:
         std::int64_t money;
         std::int32_t wins;
         std::int32_t losses;
+        int refills;
     };
+    void Refill(LobbyPlayer& player);
 
     LobbyChannel* PickChannel(const LobbyPlayer& player);
     void RefuseChannelJoin(LobbyPlayer& player, std::int32_t code, const LobbyChannel* refusing);

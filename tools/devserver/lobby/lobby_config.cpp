@@ -15,12 +15,16 @@ const std::string_view kLobbyFileHelp =
     "  channel ID LIMIT OPTIONS NAME [| DESCRIPTION]\n"
     "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT\n"
     "  room CHANNEL BASE OPTIONS TITLE   OPTIONS: - or a comma list of seats=1..6,\n"
-    "                                    observers=0..3, noquick\n";
+    "                                    observers=0..3, noquick\n"
+    "  refill AMOUNT TIMES               a player entering a waiting room with no money gets\n"
+    "                                    AMOUNT, at most TIMES times (the demo: 100,000, 3)\n";
 
 namespace {
 
 constexpr std::int64_t kDefaultStartMoney = 1000000;
 constexpr int kMaxUserLimit = 300;
+constexpr std::int64_t kDemoRefillAmount = 100000;
+constexpr int kDemoRefillTimes = 3;
 
 template <typename T>
 std::optional<T> Number(std::string_view text, T least, T most) {
@@ -77,7 +81,8 @@ public:
         if (key == "money") return Money(rest, config);
         if (key == "channel") return Channel(rest, config);
         if (key == "room") return Room(rest, config);
-        return Fail("expected server, money, channel or room");
+        if (key == "refill") return Refill(rest, config);
+        return Fail("expected server, money, channel, room or refill");
     }
 
     bool Finish(LobbyConfig& config) {
@@ -130,6 +135,18 @@ private:
         } else {
             config.memberMoney[std::string(first)] = *amount;
         }
+        return true;
+    }
+
+    bool Refill(std::string_view rest, LobbyConfig& config) {
+        std::optional<std::int64_t> amount =
+            Number<std::int64_t>(NextWord(rest), 1, std::numeric_limits<std::int64_t>::max() / 2);
+        std::optional<int> times = Number<int>(NextWord(rest), 0, LobbyConfig::kMaxRefillTimes);
+        if (!amount || !times || !Trim(rest).empty()) {
+            return Fail("expected refill AMOUNT TIMES: an amount above 0, 0 to 32767 times");
+        }
+        config.refillAmount = *amount;
+        config.refillTimes = *times;
         return true;
     }
 
@@ -217,6 +234,8 @@ LobbyConfig LobbyConfig::Demo() {
     LobbyConfig config;
     config.serverName = "Corvantile";
     config.startMoney = kDefaultStartMoney;
+    config.refillAmount = kDemoRefillAmount;
+    config.refillTimes = kDemoRefillTimes;
     config.channels = {
         {1, "Free Channel 1", "For everyone", 300, false, 0},
         {2, "Free Channel 2", "For everyone", 300, false, 0},

@@ -35,6 +35,10 @@ struct LobbyConfig {
     std::int64_t startMoney = 0;
     // Starting money of single members, by ID.
     std::map<std::string, std::int64_t> memberMoney;
+    // A player who enters a waiting room with no money gets this much, at most refillTimes
+    // times; 0 times: never.
+    std::int64_t refillAmount = 0;
+    int refillTimes = 0;
 
     // Channels 1 to 4: two normal ones, a highlighted one and one for small money; channel 5,
     // which the client shows with the sponsor banner; a few rooms in each.
@@ -55,6 +59,8 @@ struct LobbyConfig {
     static constexpr int kMaxChannelId = 32767;
     // Stakes are 4 x the base and a room's figure 400 x it.
     static constexpr std::int32_t kMaxBaseStake = 100000000;
+    // The refill's count and number travel as int16.
+    static constexpr int kMaxRefillTimes = 32767;
 };
 
 extern const std::string_view kLobbyFileHelp;

@@ -1,5 +1,6 @@
 #include "devserver/lobby/lobby_handlers.h"
 
+#include <cstring>
 #include <string>
 
 #include "core/net/lobby_records.h"
@@ -72,6 +73,30 @@ void Relay(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket& packet) {
     lobby.Relay(player, RelayRequest::Decode(packet.body.data()));
 }
 
+// ---- Ranking, reports and the waiting room's refill ----
+
+void Ranking(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket&) {
+    lobby.SendRanking(player);
+}
+
+void EnterWaitingRoom(Lobby& lobby, LobbyPlayer& player, const ReceivedPacket&) {
+    lobby.EnterWaitingRoom(player);
+}
+
+void Report(Lobby&, LobbyPlayer& player, const ReceivedPacket& packet) {
+    Session& session = *player.session;
+    CReportData report;
+    std::memcpy(&report, packet.body.data(), sizeof report);
+    char reported[CReportData::kIdField];
+    ReadRecordText(reported, sizeof reported, report.m_szID, sizeof report.m_szID);
+    ServerLog("connection %d: '%s' reports '%s'", session.Number(), LogText(player.id).c_str(),
+              LogText(reported).c_str());
+    ReportLog& log = session.Context().reportLog;
+    if (log.IsOpen() && !log.Append(packet.body.data(), CReportData::kSize)) {
+        ServerLog("the report log could not be written");
+    }
+}
+
 }  // namespace
 
 void AddLobbyHandlers(HandlerTable& table) {
@@ -82,11 +107,14 @@ void AddLobbyHandlers(HandlerTable& table) {
     table.Add(PID_C2GAME_REQUEST_JOIN,
               {"channel join", JoinChannelRequest::kSize, ForPlayer<JoinChannel>});
     table.Add(PID_C2GAME_REQUEST_ROOM_INFO, {"room info request", 0, ForPlayer<Lists>});
-    table.Add(PID_C2GAME_REQUEST_ENTER_WAITING_ROOM, {"waiting room request", 0, ForPlayer<Lists>});
+    table.Add(PID_C2GAME_REQUEST_ENTER_WAITING_ROOM,
+              {"waiting room request", 0, ForPlayer<EnterWaitingRoom>});
     table.Add(PID_C2GAME_REQUEST_JOIN_ROOM,
               {"room join", JoinRoomRequest::kSize, ForPlayer<JoinRoom>});
     table.Add(PID_C2GAME_REQUEST_QUICK_JOIN, {"quick join", 0, ForPlayer<QuickJoin>});
     table.Add(PID_C2GAME_REQUEST_EXIT_ROOM, {"room exit", 0, ForPlayer<ExitRoom>});
     table.Add(PID_C2GAME_REQUEST_CHAT, {"chat", ChatRequest::kHeadSize, ForPlayer<Chat>});
     table.Add(PID_C2GAME_REQUEST_RELAY, {"relay", RelayRequest::kSize, ForPlayer<Relay>});
+    table.Add(PID_C2GAME_REQUEST_RANKING, {"ranking request", 0, ForPlayer<Ranking>});
+    table.Add(PID_C2GAME_REQUEST_REPORT, {"report", CReportData::kSize, ForPlayer<Report>});
 }

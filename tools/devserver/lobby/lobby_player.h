@@ -19,6 +19,8 @@ struct LobbyPlayer {
     std::int32_t wins = 0;
     std::int32_t losses = 0;
     std::uint8_t avatar = 0;
+    // Refills given so far.
+    int refills = 0;
 
     LobbyChannel* channel = nullptr;
     Room* room = nullptr;
