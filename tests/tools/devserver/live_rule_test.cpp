@@ -3,6 +3,7 @@
 // agree on money, money put in, pot, turn, street ends, board and result.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
 #include <fstream>
 #include <map>
@@ -30,9 +31,18 @@ using namespace table_codes;
 
 constexpr int kHands = 1000;
 constexpr std::uint64_t kSeed = 20261219;
+// Frames without a packet from the server before the table counts as stalled: far more than
+// the longest run of rows a hand queues.
+constexpr int kStallFrames = 3000;
 constexpr int kPatienceMs = 10000;
 constexpr int kFrameMs = 30;
 constexpr int kRowGameResult = 106;
+
+// One run's seed: the fixed one, or CORVANTILE_LIVE_SEED to try others.
+std::uint64_t SeedOfRun() {
+    const char* chosen = std::getenv("CORVANTILE_LIVE_SEED");
+    return chosen != nullptr && *chosen != '\0' ? std::strtoull(chosen, nullptr, 10) : kSeed;
+}
 
 // The body size of every packet the server may send the table.
 const std::map<std::uint32_t, std::size_t> kBodySizes = {
@@ -178,8 +188,9 @@ protected:
                                     "room 1 10 - Live table\n";
         trace = (folder.path() / "trace").string();
         return StartDevServer(runner, folder.path(),
-                              {"--open", "--lobby", lobbyFile, "--seed", std::to_string(kSeed),
-                               "--bots", "3", "--bot-think", "0", "--hand-trace", trace},
+                              {"--open", "--lobby", lobbyFile, "--seed", std::to_string(seed),
+                               "--bots", "3", "--bot-think", "0", "--hand-trace", trace,
+                               "--packet-log", (folder.path() / "packets").string()},
                               ports);
     }
 
@@ -252,6 +263,30 @@ protected:
         return tail;
     }
 
+    std::string PacketTail() const {
+        std::ifstream in(folder.path() / "packets");
+        std::deque<std::string> lines;
+        for (std::string line; std::getline(in, line);) {
+            if (line.find(" 1100100 ") != std::string::npos) continue;
+            lines.push_back(line.substr(0, 120));
+            if (lines.size() > 30) lines.pop_front();
+        }
+        std::string tail;
+        for (const std::string& line : lines) tail += line + "\n";
+        return tail;
+    }
+    std::string StderrTail() {
+        const std::string said = runner.Stderr();
+        return said.substr(said.size() > 2000 ? said.size() - 2000 : 0);
+    }
+    std::string RuleTraceTail() const {
+        std::string tail;
+        const auto& t = service.traces;
+        for (std::size_t i = t.size() > 40 ? t.size() - 40 : 0; i < t.size(); ++i)
+            tail += t[i] + "\n";
+        return tail;
+    }
+
     void Frame() {
         service.frameTime += kFrameMs;
         service.systemTime += kFrameMs;
@@ -266,35 +301,31 @@ protected:
         link.OnFrame();
     }
 
-    // The player's move when the buttons offer one: mostly checks and calls, now and then the
+    // The player's turn as the server gave it (its last hand event named the player's seat),
+    // once the rule's rows have run and the buttons of this turn are offered.
+    bool TurnToPlay() const {
+        return serverTurn == rule.m_MyIndex && actedAtEvent != eventsSeen && rule.IsMyTurn() &&
+               rule.m_PokerStatus == POKER_STATUS_PLAYING &&
+               rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0 &&
+               screen.enabled.count(bet_button::kTwelveDie) != 0;
+    }
+
+    // The player presses a button the table offers: mostly checks and calls, now and then the
     // smallest raise, a fold or all in.
     void PlayTurn() {
-        // Once per turn the server gave: its last hand event named the player's seat.
-        // The buttons are the ones of this turn once the rule's rows have run.
-        if (serverTurn != rule.m_MyIndex || actedAtEvent == eventsSeen || !rule.IsMyTurn() ||
-            rule.m_PokerStatus != POKER_STATUS_PLAYING || rule.GetActionQueue().GetCount() > 0 ||
-            rule.GetQueuedPacketCount() > 0 || screen.enabled.count(bet_button::kTwelveDie) == 0) {
-            return;
-        }
+        if (!TurnToPlay()) return;
         actedAtEvent = eventsSeen;
         const double roll = random.Unit();
-        auto enabled = [this](int id) { return screen.enabled.count(id) != 0; };
-        if (roll < 0.02 && enabled(bet_button::kTwelveAllIn)) {
-            rule.SendBet(kBetAllIn, rule.m_nRaiseStep);
-        } else if (roll < 0.2 && enabled(bet_button::kTwelveRaise)) {
-            rule.SendMoneyBet(screen.amounts[bet_button::kTwelveRaise]);
-        } else if (enabled(bet_button::kTwelveCheck)) {
-            rule.SendBet(kBetCheck, rule.m_nRaiseStep);
-        } else if (roll < 0.3) {
-            rule.SendBet(kBetDie, rule.m_nRaiseStep);
-        } else {
-            rule.SendBet(kBetCall, rule.m_nRaiseStep);
-        }
+        if (roll < 0.02 && rule.OnBtnAllIn()) return;
+        if (roll < 0.2 && rule.OnBtnRaise1()) return;
+        if (rule.OnBtnCheck()) return;
+        if (roll < 0.3 && rule.OnBtnDie()) return;
+        rule.OnBtnCall();
     }
 
     // The rule against the trace line of the hand packet it applied, once its rows are done.
     void Compare(const TraceLine& line) {
-        const std::string where = "seed " + std::to_string(kSeed) + ", hand " +
+        const std::string where = "seed " + std::to_string(seed) + ", hand " +
                                   std::to_string(line.hand) + ": " + line.text;
         const GameStatusHead& head = rule.m_GameStatusHDM;
         for (int s = 0; s < 6; ++s) {
@@ -327,6 +358,80 @@ protected:
         }
     }
 
+    // The failure text of a table that stopped moving.
+    std::string Stalled(int hand) {
+        return "seed " + std::to_string(seed) + ", hand " + std::to_string(hand) +
+               ": the table stalled in state " + std::to_string(rule.m_PokerStatus) + ", turn " +
+               std::to_string(rule.m_CurBetIndex) + ", rows " + QueuedRows() + ", packets " +
+               std::to_string(rule.GetQueuedPacketCount()) + ", server running " +
+               std::to_string(runner.Running()) + "; the trace ends\n" + TraceTail() +
+               "the server said\n" + StderrTail() + "the rule's trace ends\n" + RuleTraceTail() +
+               "the packets end\n" + PacketTail();
+    }
+
+    // Plays `hands` hands, comparing the rule with the trace after every hand packet.
+    void PlayHands(int hands) {
+        std::deque<std::uint32_t> pushed;
+        std::optional<TraceLine> due;
+        int results = 0;
+        bool startSent = false;
+        int quietFrames = 0;
+        while (results < hands && !HasFailure()) {
+            ASSERT_FALSE(service.sendFailed) << "seed " << seed << ": a request could not be sent";
+            ASSERT_LT(quietFrames, kStallFrames) << Stalled(results + 1);
+            // While the rule waits for the server, a frame waits for its packets too, so that
+            // the rule's clock never runs far ahead of the server's answers.
+            const bool busy = rule.GetActionQueue().GetCount() > 0 ||
+                              rule.GetQueuedPacketCount() > 0 || TurnToPlay();
+            std::optional<std::pair<std::uint32_t, Bytes>> packet = connection.Next(busy ? 0 : 20);
+            ++quietFrames;
+            while (packet) {
+                quietFrames = 0;
+                auto size = kBodySizes.find(packet->first);
+                if (size != kBodySizes.end()) {
+                    ASSERT_EQ(packet->second.size(), size->second)
+                        << "seed " << seed << ", hand " << results + 1 << ": packet "
+                        << packet->first;
+                }
+                if (packet->first >= 6110000 && packet->first < 6120000) {
+                    link.PushPacket(packet->first, static_cast<int>(packet->second.size()) + 8,
+                                    reinterpret_cast<const char*>(packet->second.data()));
+                    pushed.push_back(packet->first);
+                }
+                packet = connection.Next(0);
+            }
+            if (due && rule.GetActionQueue().GetCount() == 0) {
+                Compare(*due);
+                if (due->event == "result") ++results;
+                due.reset();
+            }
+            // The packet this frame applies, and its trace line.
+            const int queuedBefore = rule.GetQueuedPacketCount();
+            Frame();
+            if (rule.GetQueuedPacketCount() < queuedBefore) {
+                const std::uint32_t applied = pushed.front();
+                pushed.pop_front();
+                if (applied >= 6110001 && applied <= 6110005) {
+                    due = NextTraceLine();
+                    ASSERT_TRUE(due) << "seed " << seed << ": no trace line for packet " << applied;
+                    ++eventsSeen;
+                    serverTurn = due->turn;
+                }
+                if (applied == 6110001) startSent = false;
+            }
+            PlayTurn();
+            // Where the start countdown would end.
+            if (rule.m_PokerStatus == POKER_STATUS_RESULT && !startSent && !due &&
+                rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0) {
+                rule.SendGameStart();
+                startSent = true;
+            }
+        }
+        EXPECT_EQ(results, hands);
+        EXPECT_FALSE(service.sendFailed);
+        EXPECT_EQ(runner.Stderr().find("refused"), std::string::npos) << runner.Stderr();
+    }
+
     TempFolder folder;
     ProgramRunner runner{"corvantile-devserver"};
     std::map<std::string, std::uint16_t> ports;
@@ -341,78 +446,18 @@ protected:
     RecordingActionHandler handler;
     CGameRuleHDM rule;
     CGameRuleTableLink link;
-    TableRandom random{kSeed};
+    std::uint64_t seed = SeedOfRun();
+    TableRandom random{seed};
     // Hand events applied, the turn the last one gave, and the event the player acted on.
     int eventsSeen = 0;
     int serverTurn = -1;
     int actedAtEvent = -1;
 };
 
-// Off while the run stalls after a few dozen to a few hundred hands: the rule then waits at
-// its own turn with no request reaching the server; the failure message names the seed, the
-// hand and the end of the trace.
-TEST_F(LiveRule, DISABLED_PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
+TEST_F(LiveRule, PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
     ASSERT_TRUE(StartServer()) << runner.Stderr();
     ASSERT_TRUE(EnterTable()) << runner.Stderr();
-    std::deque<std::uint32_t> pushed;
-    std::optional<TraceLine> due;
-    int results = 0;
-    bool startSent = false;
-    for (int frame = 0; results < kHands && !HasFailure(); ++frame) {
-        ASSERT_FALSE(service.sendFailed) << "seed " << kSeed << ": a request could not be sent";
-        ASSERT_LT(frame, 4000 * kHands)
-            << "seed " << kSeed << ", hand " << results + 1 << ": the table stalled in state "
-            << rule.m_PokerStatus << ", turn " << rule.m_CurBetIndex << ", rows " << QueuedRows()
-            << ", packets " << rule.GetQueuedPacketCount() << ", server running "
-            << runner.Running() << "; the trace ends\n"
-            << TraceTail();
-        const bool busy = rule.GetActionQueue().GetCount() > 0 || rule.GetQueuedPacketCount() > 0 ||
-                          (rule.IsMyTurn() && rule.m_PokerStatus == POKER_STATUS_PLAYING);
-        // While the rule waits for the server, a frame waits for its packets too, so that the
-        // rule's clock never runs far ahead of the server's answers.
-        std::optional<std::pair<std::uint32_t, Bytes>> packet = connection.Next(busy ? 0 : 20);
-        while (packet) {
-            auto size = kBodySizes.find(packet->first);
-            if (size != kBodySizes.end()) {
-                ASSERT_EQ(packet->second.size(), size->second) << "packet " << packet->first;
-            }
-            if (packet->first >= 6110000 && packet->first < 6120000) {
-                link.PushPacket(packet->first, static_cast<int>(packet->second.size()) + 8,
-                                reinterpret_cast<const char*>(packet->second.data()));
-                pushed.push_back(packet->first);
-            }
-            packet = connection.Next(0);
-        }
-        if (due && rule.GetActionQueue().GetCount() == 0) {
-            Compare(*due);
-            if (due->event == "result") ++results;
-            due.reset();
-        }
-        // The packet this frame applies, and its trace line.
-        const int queuedBefore = rule.GetQueuedPacketCount();
-        Frame();
-        if (rule.GetQueuedPacketCount() < queuedBefore) {
-            const std::uint32_t applied = pushed.front();
-            pushed.pop_front();
-            if (applied >= 6110001 && applied <= 6110005) {
-                due = NextTraceLine();
-                ASSERT_TRUE(due) << "seed " << kSeed << ": no trace line for packet " << applied;
-                ++eventsSeen;
-                serverTurn = due->turn;
-            }
-            if (applied == 6110001) startSent = false;
-        }
-        PlayTurn();
-        // Where the start countdown would end.
-        if (rule.m_PokerStatus == POKER_STATUS_RESULT && !startSent && !due &&
-            rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0) {
-            rule.SendGameStart();
-            startSent = true;
-        }
-    }
-    EXPECT_EQ(results, kHands);
-    EXPECT_FALSE(service.sendFailed);
-    EXPECT_EQ(runner.Stderr().find("refused"), std::string::npos) << runner.Stderr();
+    PlayHands(kHands);
 }
 
 }  // namespace
