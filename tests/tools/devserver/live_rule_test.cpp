@@ -379,6 +379,12 @@ protected:
         while (results < hands && !HasFailure()) {
             ASSERT_FALSE(service.sendFailed) << "seed " << seed << ": a request could not be sent";
             ASSERT_LT(quietFrames, kStallFrames) << Stalled(results + 1);
+            // The hand packet applied last, once its rows are done.
+            if (due && rule.GetActionQueue().GetCount() == 0) {
+                Compare(*due);
+                if (due->event == "result") ++results;
+                due.reset();
+            }
             // While the rule waits for the server, a frame waits for its packets too, so that
             // the rule's clock never runs far ahead of the server's answers.
             const bool busy = rule.GetActionQueue().GetCount() > 0 ||
@@ -400,11 +406,6 @@ protected:
                 }
                 packet = connection.Next(0);
             }
-            if (due && rule.GetActionQueue().GetCount() == 0) {
-                Compare(*due);
-                if (due->event == "result") ++results;
-                due.reset();
-            }
             // The packet this frame applies, and its trace line.
             const int queuedBefore = rule.GetQueuedPacketCount();
             Frame();
@@ -421,8 +422,10 @@ protected:
             }
             PlayTurn();
             // Where the start countdown would end.
-            if (rule.m_PokerStatus == POKER_STATUS_RESULT && !startSent && !due &&
-                rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0) {
+            const bool between = rule.m_PokerStatus == POKER_STATUS_WAITING ||
+                                 rule.m_PokerStatus == POKER_STATUS_RESULT;
+            if (between && !startSent && !due && rule.GetActionQueue().GetCount() == 0 &&
+                rule.GetQueuedPacketCount() == 0) {
                 rule.SendGameStart();
                 startSent = true;
             }
