@@ -30,6 +30,7 @@ namespace {
 using namespace table_codes;
 
 constexpr int kHands = 1000;
+constexpr int kSmokeHands = 200;
 constexpr std::uint64_t kSeed = 20261219;
 // Frames without a packet from the server before the table counts as stalled: far more than
 // the longest run of rows a hand queues.
@@ -149,15 +150,21 @@ public:
         // A request that cannot go out fails the test where it is checked.
         if (connection != nullptr)
             sendFailed |= !connection->Send(id, body, static_cast<std::size_t>(length));
+        startSent |= id == PID_C2GAME_REQUEST_START_HDM;
         return 0;
     }
     bool sendFailed = false;
+    // A start request went out since the last hand start.
+    bool startSent = false;
     LiveConnection* connection = nullptr;
 };
 
-class LiveRule : public testing::Test {
-protected:
-    LiveRule() : rule(Links()), link(rule) {
+// The test's table: the server as a process with a seed, the connection, and the rule with
+// its recording fakes.
+class LiveTable {
+public:
+    explicit LiveTable(std::uint64_t seedOfRun)
+        : rule(Links()), link(rule), seed(seedOfRun), random(seedOfRun) {
         handler.SetEndAction([this] { rule.OnActionEnd(); });
         // The result row's one stand-in: the seats take their chips from the result.
         handler.OnStart(kRowGameResult, [this](const CActionInfo&) {
@@ -374,9 +381,8 @@ protected:
         std::deque<std::uint32_t> pushed;
         std::optional<TraceLine> due;
         int results = 0;
-        bool startSent = false;
         int quietFrames = 0;
-        while (results < hands && !HasFailure()) {
+        while (results < hands && !testing::Test::HasFailure()) {
             ASSERT_FALSE(service.sendFailed) << "seed " << seed << ": a request could not be sent";
             ASSERT_LT(quietFrames, kStallFrames) << Stalled(results + 1);
             // The hand packet applied last, once its rows are done.
@@ -418,16 +424,15 @@ protected:
                     ++eventsSeen;
                     serverTurn = due->turn;
                 }
-                if (applied == 6110001) startSent = false;
+                if (applied == 6110001) service.startSent = false;
             }
             PlayTurn();
             // Where the start countdown would end.
             const bool between = rule.m_PokerStatus == POKER_STATUS_WAITING ||
                                  rule.m_PokerStatus == POKER_STATUS_RESULT;
-            if (between && !startSent && !due && rule.GetActionQueue().GetCount() == 0 &&
+            if (between && !service.startSent && !due && rule.GetActionQueue().GetCount() == 0 &&
                 rule.GetQueuedPacketCount() == 0) {
                 rule.SendGameStart();
-                startSent = true;
             }
         }
         EXPECT_EQ(results, hands);
@@ -449,18 +454,30 @@ protected:
     RecordingActionHandler handler;
     CGameRuleHDM rule;
     CGameRuleTableLink link;
-    std::uint64_t seed = SeedOfRun();
-    TableRandom random{seed};
+    std::uint64_t seed;
+    TableRandom random;
     // Hand events applied, the turn the last one gave, and the event the player acted on.
     int eventsSeen = 0;
     int serverTurn = -1;
     int actedAtEvent = -1;
 };
 
-TEST_F(LiveRule, PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
-    ASSERT_TRUE(StartServer()) << runner.Stderr();
-    ASSERT_TRUE(EnterTable()) << runner.Stderr();
-    PlayHands(kHands);
+TEST(LiveRule, PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
+    LiveTable table(SeedOfRun());
+    ASSERT_TRUE(table.StartServer()) << table.runner.Stderr();
+    ASSERT_TRUE(table.EnterTable()) << table.runner.Stderr();
+    table.PlayHands(kHands);
+}
+
+// The same play, shorter, over other decks and bots (the "live-smoke" label runs it alone).
+TEST(LiveRuleSmoke, PlaysTwoHundredHandsWithEachOfFiveSeeds) {
+    for (std::uint64_t seed : {11u, 23u, 37u, 41u, 59u}) {
+        LiveTable table(seed);
+        ASSERT_TRUE(table.StartServer()) << table.runner.Stderr();
+        ASSERT_TRUE(table.EnterTable()) << table.runner.Stderr();
+        table.PlayHands(kSmokeHands);
+        if (testing::Test::HasFailure()) return;
+    }
 }
 
 }  // namespace
