@@ -32,8 +32,8 @@ using namespace table_codes;
 constexpr int kHands = 1000;
 constexpr int kSmokeHands = 200;
 constexpr std::uint64_t kSeed = 20261219;
-// Frames without a packet from the server before the table counts as stalled: far more than
-// the longest run of rows a hand queues.
+// Frames in which the rule applies no packet before the table counts as stalled: far more
+// than the longest run of rows a hand queues or the longest wait of the server.
 constexpr int kStallFrames = 3000;
 constexpr int kPatienceMs = 10000;
 constexpr int kFrameMs = 30;
@@ -398,7 +398,6 @@ public:
             std::optional<std::pair<std::uint32_t, Bytes>> packet = connection.Next(busy ? 0 : 20);
             ++quietFrames;
             while (packet) {
-                quietFrames = 0;
                 auto size = kBodySizes.find(packet->first);
                 if (size != kBodySizes.end()) {
                     ASSERT_EQ(packet->second.size(), size->second)
@@ -416,6 +415,7 @@ public:
             const int queuedBefore = rule.GetQueuedPacketCount();
             Frame();
             if (rule.GetQueuedPacketCount() < queuedBefore) {
+                quietFrames = 0;
                 const std::uint32_t applied = pushed.front();
                 pushed.pop_front();
                 if (applied >= 6110001 && applied <= 6110005) {
