@@ -32,6 +32,10 @@ using namespace table_codes;
 constexpr int kHands = 1000;
 constexpr int kSmokeHands = 200;
 constexpr std::uint64_t kSeed = 20261219;
+// The room's base: blinds of 20 and 40.
+constexpr int kRoomBase = 10;
+// The most the player stakes in one hand: a thousand big blinds.
+constexpr std::int64_t kMostAtRisk = 1000 * 4 * kRoomBase;
 // Frames in which the rule applies no packet before the table counts as stalled: far more
 // than the longest run of rows a hand queues or the longest wait of the server.
 constexpr int kStallFrames = 3000;
@@ -191,14 +195,15 @@ public:
 
     bool StartServer() {
         const std::string lobbyFile = (folder.path() / "lobby").string();
-        std::ofstream(lobbyFile) << "money 100000000\nchannel 1 300 - Live\n"
-                                    "room 1 10 - Live table\n";
+        std::ofstream(lobbyFile) << "money 100000000\nchannel 1 300 - Live\nroom 1 " << kRoomBase
+                                 << " - Live table\n";
         trace = (folder.path() / "trace").string();
-        return StartDevServer(runner, folder.path(),
-                              {"--open", "--lobby", lobbyFile, "--seed", std::to_string(seed),
-                               "--bots", "3", "--bot-think", "0", "--hand-trace", trace,
-                               "--packet-log", (folder.path() / "packets").string()},
-                              ports);
+        return StartDevServer(
+            runner, folder.path(),
+            {"--open", "--lobby", lobbyFile, "--seed", std::to_string(seed), "--bots", "3",
+             "--bot-think", "0", "--bot-pause", "0", "--hand-trace", trace, "--packet-log",
+             (folder.path() / "packets").string()},
+            ports);
     }
 
     // Logs in, joins the channel and the room, and enters the table as the lobby does.
@@ -318,15 +323,25 @@ public:
     }
 
     // The player presses a button the table offers: mostly checks and calls, now and then the
-    // smallest raise, a fold or all in.
+    // smallest raise, a fold or all in. It never puts more than a stake at risk in one hand
+    // (folding to a bigger bet, going all in only while every other stack is smaller), so
+    // that a bot grown rich cannot take its money and leave it watching the rest of the run.
     void PlayTurn() {
         if (!TurnToPlay()) return;
         actedAtEvent = eventsSeen;
+        const GameStatusHead& head = rule.m_GameStatusHDM;
+        bool covered = true;
+        for (int s = 0; s < 6; ++s) {
+            if (s != rule.m_MyIndex && rule.IsPlayingSeat(s) && head.seatMoney[s] >= kMostAtRisk)
+                covered = false;
+        }
+        const PlayStatusRecord& mine = head.play[rule.m_MyIndex];
+        const bool tooDear = mine.putIn + mine.owed > kMostAtRisk;
         const double roll = random.Unit();
-        if (roll < 0.02 && rule.OnBtnAllIn()) return;
-        if (roll < 0.2 && rule.OnBtnRaise1()) return;
+        if (roll < 0.02 && covered && rule.OnBtnAllIn()) return;
+        if (roll < 0.2 && !tooDear && rule.OnBtnRaise1()) return;
         if (rule.OnBtnCheck()) return;
-        if (roll < 0.3 && rule.OnBtnDie()) return;
+        if ((roll < 0.3 || tooDear) && rule.OnBtnDie()) return;
         rule.OnBtnCall();
     }
 
@@ -436,6 +451,8 @@ public:
             }
         }
         EXPECT_EQ(results, hands);
+        // The player sat in to the end.
+        EXPECT_GE(rule.m_GameStatusHDM.seatMoney[rule.m_MyIndex], kMostAtRisk) << "seed " << seed;
         EXPECT_FALSE(service.sendFailed);
         EXPECT_EQ(runner.Stderr().find("refused"), std::string::npos) << runner.Stderr();
     }
