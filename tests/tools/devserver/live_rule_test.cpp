@@ -1,15 +1,20 @@
 // The client's game rule, headless in the test, plays the development server's table over
 // loopback against three bots: after every hand packet the rule and the server's hand trace
-// agree on money, money put in, pot, turn, street ends, board and result.
+// agree on money, money put in, pot, turn, street ends, board and result. The test plays its
+// seat through the rule's bet handlers with the amounts the enabled buttons carry, and sends the
+// start request where the start countdown would; a failure names the seed and the hand.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/net/lobby_records.h"
 #include "core/net/packet_ids.h"
@@ -53,6 +58,21 @@ std::uint64_t SeedOfRun() {
 const std::map<std::uint32_t, std::size_t> kBodySizes = {
     {6110000, 1784}, {6110001, 72}, {6110002, 4}, {6110003, 112}, {6110004, 72}, {6110005, 256},
     {6110006, 8},    {6110007, 4},  {6110008, 4}, {6110009, 260}, {6110015, 1}};
+
+// The last `count` lines of a file, each cut to `width`, leaving out those holding `skip`.
+std::string LastLines(const std::filesystem::path& path, std::size_t count,
+                      const std::string& skip = {}, std::size_t width = std::string::npos) {
+    std::ifstream in(path);
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!skip.empty() && line.find(skip) != std::string::npos) continue;
+        lines.push_back(line.substr(0, width));
+        if (lines.size() > count) lines.pop_front();
+    }
+    std::string tail;
+    for (const std::string& line : lines) tail += line + "\n";
+    return tail;
+}
 
 // One line of the server's hand trace, cut into its fields.
 struct TraceLine {
@@ -262,30 +282,11 @@ public:
                std::to_string(queue.GetFinishedCount());
     }
 
-    // The end of the hand trace, for a failure's message.
-    std::string TraceTail() const {
-        std::ifstream in(trace);
-        std::deque<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-            if (lines.size() > 12) lines.pop_front();
-        }
-        std::string tail;
-        for (const std::string& line : lines) tail += line + "\n";
-        return tail;
-    }
-
+    // The ends of what the server and the rule wrote, for a failure's message: the hand trace,
+    // the packets but the keep-alives (their first bytes), standard error, the rule's trace.
+    std::string TraceTail() const { return LastLines(trace, 12); }
     std::string PacketTail() const {
-        std::ifstream in(folder.path() / "packets");
-        std::deque<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            if (line.find(" 1100100 ") != std::string::npos) continue;
-            lines.push_back(line.substr(0, 120));
-            if (lines.size() > 30) lines.pop_front();
-        }
-        std::string tail;
-        for (const std::string& line : lines) tail += line + "\n";
-        return tail;
+        return LastLines(folder.path() / "packets", 30, " 1100100 ", 120);
     }
     std::string StderrTail() {
         const std::string said = runner.Stderr();
@@ -293,9 +294,9 @@ public:
     }
     std::string RuleTraceTail() const {
         std::string tail;
-        const auto& t = service.traces;
-        for (std::size_t i = t.size() > 40 ? t.size() - 40 : 0; i < t.size(); ++i)
-            tail += t[i] + "\n";
+        const std::vector<std::string>& lines = service.traces;
+        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+            tail += lines[i] + "\n";
         return tail;
     }
 
