@@ -1,14 +1,20 @@
 // The client's game rule, headless in the test, plays the development server's table over
 // loopback against three bots: after every hand packet the rule and the server's hand trace
-// agree on money, money put in, pot, turn, street ends, board and result.
+// agree on money, money put in, pot, turn, street ends, board and result. The test plays its
+// seat through the rule's bet handlers with the amounts the enabled buttons carry, and sends the
+// start request where the start countdown would; a failure names the seed and the hand.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <deque>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <optional>
 #include <sstream>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "core/net/lobby_records.h"
 #include "core/net/packet_ids.h"
@@ -29,15 +35,44 @@ namespace {
 using namespace table_codes;
 
 constexpr int kHands = 1000;
+constexpr int kSmokeHands = 200;
 constexpr std::uint64_t kSeed = 20261219;
+// The room's base: blinds of 20 and 40.
+constexpr int kRoomBase = 10;
+// The most the player stakes in one hand: a thousand big blinds.
+constexpr std::int64_t kMostAtRisk = 1000 * 4 * kRoomBase;
+// Frames in which the rule applies no packet before the table counts as stalled: far more
+// than the longest run of rows a hand queues or the longest wait of the server.
+constexpr int kStallFrames = 3000;
 constexpr int kPatienceMs = 10000;
 constexpr int kFrameMs = 30;
 constexpr int kRowGameResult = 106;
+
+// One run's seed: the fixed one, or CORVANTILE_LIVE_SEED to try others.
+std::uint64_t SeedOfRun() {
+    const char* chosen = std::getenv("CORVANTILE_LIVE_SEED");
+    return chosen != nullptr && *chosen != '\0' ? std::strtoull(chosen, nullptr, 10) : kSeed;
+}
 
 // The body size of every packet the server may send the table.
 const std::map<std::uint32_t, std::size_t> kBodySizes = {
     {6110000, 1784}, {6110001, 72}, {6110002, 4}, {6110003, 112}, {6110004, 72}, {6110005, 256},
     {6110006, 8},    {6110007, 4},  {6110008, 4}, {6110009, 260}, {6110015, 1}};
+
+// The last `count` lines of a file, each cut to `width`, leaving out those holding `skip`.
+std::string LastLines(const std::filesystem::path& path, std::size_t count,
+                      const std::string& skip = {}, std::size_t width = std::string::npos) {
+    std::ifstream in(path);
+    std::deque<std::string> lines;
+    for (std::string line; std::getline(in, line);) {
+        if (!skip.empty() && line.find(skip) != std::string::npos) continue;
+        lines.push_back(line.substr(0, width));
+        if (lines.size() > count) lines.pop_front();
+    }
+    std::string tail;
+    for (const std::string& line : lines) tail += line + "\n";
+    return tail;
+}
 
 // One line of the server's hand trace, cut into its fields.
 struct TraceLine {
@@ -139,15 +174,21 @@ public:
         // A request that cannot go out fails the test where it is checked.
         if (connection != nullptr)
             sendFailed |= !connection->Send(id, body, static_cast<std::size_t>(length));
+        startSent |= id == PID_C2GAME_REQUEST_START_HDM;
         return 0;
     }
     bool sendFailed = false;
+    // A start request went out since the last hand start.
+    bool startSent = false;
     LiveConnection* connection = nullptr;
 };
 
-class LiveRule : public testing::Test {
-protected:
-    LiveRule() : rule(Links()), link(rule) {
+// The test's table: the server as a process with a seed, the connection, and the rule with
+// its recording fakes.
+class LiveTable {
+public:
+    explicit LiveTable(std::uint64_t seedOfRun)
+        : rule(Links()), link(rule), seed(seedOfRun), random(seedOfRun) {
         handler.SetEndAction([this] { rule.OnActionEnd(); });
         // The result row's one stand-in: the seats take their chips from the result.
         handler.OnStart(kRowGameResult, [this](const CActionInfo&) {
@@ -174,13 +215,15 @@ protected:
 
     bool StartServer() {
         const std::string lobbyFile = (folder.path() / "lobby").string();
-        std::ofstream(lobbyFile) << "money 100000000\nchannel 1 300 - Live\n"
-                                    "room 1 10 - Live table\n";
+        std::ofstream(lobbyFile) << "money 100000000\nchannel 1 300 - Live\nroom 1 " << kRoomBase
+                                 << " - Live table\n";
         trace = (folder.path() / "trace").string();
-        return StartDevServer(runner, folder.path(),
-                              {"--open", "--lobby", lobbyFile, "--seed", std::to_string(kSeed),
-                               "--bots", "3", "--bot-think", "0", "--hand-trace", trace},
-                              ports);
+        return StartDevServer(
+            runner, folder.path(),
+            {"--open", "--lobby", lobbyFile, "--seed", std::to_string(seed), "--bots", "3",
+             "--bot-think", "0", "--bot-pause", "0", "--hand-trace", trace, "--packet-log",
+             (folder.path() / "packets").string()},
+            ports);
     }
 
     // Logs in, joins the channel and the room, and enters the table as the lobby does.
@@ -239,16 +282,21 @@ protected:
                std::to_string(queue.GetFinishedCount());
     }
 
-    // The end of the hand trace, for a failure's message.
-    std::string TraceTail() const {
-        std::ifstream in(trace);
-        std::deque<std::string> lines;
-        for (std::string line; std::getline(in, line);) {
-            lines.push_back(line);
-            if (lines.size() > 12) lines.pop_front();
-        }
+    // The ends of what the server and the rule wrote, for a failure's message: the hand trace,
+    // the packets but the keep-alives (their first bytes), standard error, the rule's trace.
+    std::string TraceTail() const { return LastLines(trace, 12); }
+    std::string PacketTail() const {
+        return LastLines(folder.path() / "packets", 30, " 1100100 ", 120);
+    }
+    std::string StderrTail() {
+        const std::string said = runner.Stderr();
+        return said.substr(said.size() > 2000 ? said.size() - 2000 : 0);
+    }
+    std::string RuleTraceTail() const {
         std::string tail;
-        for (const std::string& line : lines) tail += line + "\n";
+        const std::vector<std::string>& lines = service.traces;
+        for (std::size_t i = lines.size() > 40 ? lines.size() - 40 : 0; i < lines.size(); ++i)
+            tail += lines[i] + "\n";
         return tail;
     }
 
@@ -266,35 +314,41 @@ protected:
         link.OnFrame();
     }
 
-    // The player's move when the buttons offer one: mostly checks and calls, now and then the
-    // smallest raise, a fold or all in.
+    // The player's turn as the server gave it (its last hand event named the player's seat),
+    // once the rule's rows have run and the buttons of this turn are offered.
+    bool TurnToPlay() const {
+        return serverTurn == rule.m_MyIndex && actedAtEvent != eventsSeen && rule.IsMyTurn() &&
+               rule.m_PokerStatus == POKER_STATUS_PLAYING &&
+               rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0 &&
+               screen.enabled.count(bet_button::kTwelveDie) != 0;
+    }
+
+    // The player presses a button the table offers: mostly checks and calls, now and then the
+    // smallest raise, a fold or all in. It never puts more than a stake at risk in one hand
+    // (folding to a bigger bet, going all in only while every other stack is smaller), so
+    // that a bot grown rich cannot take its money and leave it watching the rest of the run.
     void PlayTurn() {
-        // Once per turn the server gave: its last hand event named the player's seat.
-        // The buttons are the ones of this turn once the rule's rows have run.
-        if (serverTurn != rule.m_MyIndex || actedAtEvent == eventsSeen || !rule.IsMyTurn() ||
-            rule.m_PokerStatus != POKER_STATUS_PLAYING || rule.GetActionQueue().GetCount() > 0 ||
-            rule.GetQueuedPacketCount() > 0 || screen.enabled.count(bet_button::kTwelveDie) == 0) {
-            return;
-        }
+        if (!TurnToPlay()) return;
         actedAtEvent = eventsSeen;
-        const double roll = random.Unit();
-        auto enabled = [this](int id) { return screen.enabled.count(id) != 0; };
-        if (roll < 0.02 && enabled(bet_button::kTwelveAllIn)) {
-            rule.SendBet(kBetAllIn, rule.m_nRaiseStep);
-        } else if (roll < 0.2 && enabled(bet_button::kTwelveRaise)) {
-            rule.SendMoneyBet(screen.amounts[bet_button::kTwelveRaise]);
-        } else if (enabled(bet_button::kTwelveCheck)) {
-            rule.SendBet(kBetCheck, rule.m_nRaiseStep);
-        } else if (roll < 0.3) {
-            rule.SendBet(kBetDie, rule.m_nRaiseStep);
-        } else {
-            rule.SendBet(kBetCall, rule.m_nRaiseStep);
+        const GameStatusHead& head = rule.m_GameStatusHDM;
+        bool covered = true;
+        for (int s = 0; s < 6; ++s) {
+            if (s != rule.m_MyIndex && rule.IsPlayingSeat(s) && head.seatMoney[s] >= kMostAtRisk)
+                covered = false;
         }
+        const PlayStatusRecord& mine = head.play[rule.m_MyIndex];
+        const bool tooDear = mine.putIn + mine.owed > kMostAtRisk;
+        const double roll = random.Unit();
+        if (roll < 0.02 && covered && rule.OnBtnAllIn()) return;
+        if (roll < 0.2 && !tooDear && rule.OnBtnRaise1()) return;
+        if (rule.OnBtnCheck()) return;
+        if ((roll < 0.3 || tooDear) && rule.OnBtnDie()) return;
+        rule.OnBtnCall();
     }
 
     // The rule against the trace line of the hand packet it applied, once its rows are done.
     void Compare(const TraceLine& line) {
-        const std::string where = "seed " + std::to_string(kSeed) + ", hand " +
+        const std::string where = "seed " + std::to_string(seed) + ", hand " +
                                   std::to_string(line.hand) + ": " + line.text;
         const GameStatusHead& head = rule.m_GameStatusHDM;
         for (int s = 0; s < 6; ++s) {
@@ -327,6 +381,83 @@ protected:
         }
     }
 
+    // The failure text of a table that stopped moving.
+    std::string Stalled(int hand) {
+        return "seed " + std::to_string(seed) + ", hand " + std::to_string(hand) +
+               ": the table stalled in state " + std::to_string(rule.m_PokerStatus) + ", turn " +
+               std::to_string(rule.m_CurBetIndex) + ", rows " + QueuedRows() + ", packets " +
+               std::to_string(rule.GetQueuedPacketCount()) + ", server running " +
+               std::to_string(runner.Running()) + "; the trace ends\n" + TraceTail() +
+               "the server said\n" + StderrTail() + "the rule's trace ends\n" + RuleTraceTail() +
+               "the packets end\n" + PacketTail();
+    }
+
+    // Plays `hands` hands, comparing the rule with the trace after every hand packet.
+    void PlayHands(int hands) {
+        std::deque<std::uint32_t> pushed;
+        std::optional<TraceLine> due;
+        int results = 0;
+        int quietFrames = 0;
+        while (results < hands && !testing::Test::HasFailure()) {
+            ASSERT_FALSE(service.sendFailed) << "seed " << seed << ": a request could not be sent";
+            ASSERT_LT(quietFrames, kStallFrames) << Stalled(results + 1);
+            // The hand packet applied last, once its rows are done.
+            if (due && rule.GetActionQueue().GetCount() == 0) {
+                Compare(*due);
+                if (due->event == "result") ++results;
+                due.reset();
+            }
+            // While the rule waits for the server, a frame waits for its packets too, so that
+            // the rule's clock never runs far ahead of the server's answers.
+            const bool busy = rule.GetActionQueue().GetCount() > 0 ||
+                              rule.GetQueuedPacketCount() > 0 || TurnToPlay();
+            std::optional<std::pair<std::uint32_t, Bytes>> packet = connection.Next(busy ? 0 : 20);
+            ++quietFrames;
+            while (packet) {
+                auto size = kBodySizes.find(packet->first);
+                if (size != kBodySizes.end()) {
+                    ASSERT_EQ(packet->second.size(), size->second)
+                        << "seed " << seed << ", hand " << results + 1 << ": packet "
+                        << packet->first;
+                }
+                if (packet->first >= 6110000 && packet->first < 6120000) {
+                    link.PushPacket(packet->first, static_cast<int>(packet->second.size()) + 8,
+                                    reinterpret_cast<const char*>(packet->second.data()));
+                    pushed.push_back(packet->first);
+                }
+                packet = connection.Next(0);
+            }
+            // The packet this frame applies, and its trace line.
+            const int queuedBefore = rule.GetQueuedPacketCount();
+            Frame();
+            if (rule.GetQueuedPacketCount() < queuedBefore) {
+                quietFrames = 0;
+                const std::uint32_t applied = pushed.front();
+                pushed.pop_front();
+                if (applied >= 6110001 && applied <= 6110005) {
+                    due = NextTraceLine();
+                    ASSERT_TRUE(due) << "seed " << seed << ": no trace line for packet " << applied;
+                    ++eventsSeen;
+                    serverTurn = due->turn;
+                }
+                if (applied == 6110001) service.startSent = false;
+            }
+            PlayTurn();
+            // Where the start countdown would end.
+            const bool between = rule.m_PokerStatus == POKER_STATUS_WAITING ||
+                                 rule.m_PokerStatus == POKER_STATUS_RESULT;
+            if (between && !service.startSent && !due && rule.GetActionQueue().GetCount() == 0 &&
+                rule.GetQueuedPacketCount() == 0) {
+                rule.SendGameStart();
+            }
+        }
+        EXPECT_EQ(results, hands);
+        // The player sat in to the end.
+        EXPECT_GE(rule.m_GameStatusHDM.seatMoney[rule.m_MyIndex], kMostAtRisk) << "seed " << seed;
+        EXPECT_FALSE(service.sendFailed);
+        EXPECT_EQ(runner.Stderr().find("refused"), std::string::npos) << runner.Stderr();
+    }
+
     TempFolder folder;
     ProgramRunner runner{"corvantile-devserver"};
     std::map<std::string, std::uint16_t> ports;
@@ -341,78 +472,30 @@ protected:
     RecordingActionHandler handler;
     CGameRuleHDM rule;
     CGameRuleTableLink link;
-    TableRandom random{kSeed};
+    std::uint64_t seed;
+    TableRandom random;
     // Hand events applied, the turn the last one gave, and the event the player acted on.
     int eventsSeen = 0;
     int serverTurn = -1;
     int actedAtEvent = -1;
 };
 
-// Off while the run stalls after a few dozen to a few hundred hands: the rule then waits at
-// its own turn with no request reaching the server; the failure message names the seed, the
-// hand and the end of the trace.
-TEST_F(LiveRule, DISABLED_PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
-    ASSERT_TRUE(StartServer()) << runner.Stderr();
-    ASSERT_TRUE(EnterTable()) << runner.Stderr();
-    std::deque<std::uint32_t> pushed;
-    std::optional<TraceLine> due;
-    int results = 0;
-    bool startSent = false;
-    for (int frame = 0; results < kHands && !HasFailure(); ++frame) {
-        ASSERT_FALSE(service.sendFailed) << "seed " << kSeed << ": a request could not be sent";
-        ASSERT_LT(frame, 4000 * kHands)
-            << "seed " << kSeed << ", hand " << results + 1 << ": the table stalled in state "
-            << rule.m_PokerStatus << ", turn " << rule.m_CurBetIndex << ", rows " << QueuedRows()
-            << ", packets " << rule.GetQueuedPacketCount() << ", server running "
-            << runner.Running() << "; the trace ends\n"
-            << TraceTail();
-        const bool busy = rule.GetActionQueue().GetCount() > 0 || rule.GetQueuedPacketCount() > 0 ||
-                          (rule.IsMyTurn() && rule.m_PokerStatus == POKER_STATUS_PLAYING);
-        // While the rule waits for the server, a frame waits for its packets too, so that the
-        // rule's clock never runs far ahead of the server's answers.
-        std::optional<std::pair<std::uint32_t, Bytes>> packet = connection.Next(busy ? 0 : 20);
-        while (packet) {
-            auto size = kBodySizes.find(packet->first);
-            if (size != kBodySizes.end()) {
-                ASSERT_EQ(packet->second.size(), size->second) << "packet " << packet->first;
-            }
-            if (packet->first >= 6110000 && packet->first < 6120000) {
-                link.PushPacket(packet->first, static_cast<int>(packet->second.size()) + 8,
-                                reinterpret_cast<const char*>(packet->second.data()));
-                pushed.push_back(packet->first);
-            }
-            packet = connection.Next(0);
-        }
-        if (due && rule.GetActionQueue().GetCount() == 0) {
-            Compare(*due);
-            if (due->event == "result") ++results;
-            due.reset();
-        }
-        // The packet this frame applies, and its trace line.
-        const int queuedBefore = rule.GetQueuedPacketCount();
-        Frame();
-        if (rule.GetQueuedPacketCount() < queuedBefore) {
-            const std::uint32_t applied = pushed.front();
-            pushed.pop_front();
-            if (applied >= 6110001 && applied <= 6110005) {
-                due = NextTraceLine();
-                ASSERT_TRUE(due) << "seed " << kSeed << ": no trace line for packet " << applied;
-                ++eventsSeen;
-                serverTurn = due->turn;
-            }
-            if (applied == 6110001) startSent = false;
-        }
-        PlayTurn();
-        // Where the start countdown would end.
-        if (rule.m_PokerStatus == POKER_STATUS_RESULT && !startSent && !due &&
-            rule.GetActionQueue().GetCount() == 0 && rule.GetQueuedPacketCount() == 0) {
-            rule.SendGameStart();
-            startSent = true;
-        }
+TEST(LiveRule, PlaysAThousandHandsAgainstThreeBotsInStepWithTheServersTrace) {
+    LiveTable table(SeedOfRun());
+    ASSERT_TRUE(table.StartServer()) << table.runner.Stderr();
+    ASSERT_TRUE(table.EnterTable()) << table.runner.Stderr();
+    table.PlayHands(kHands);
+}
+
+// The same play, shorter, over other decks and bots (the "live-smoke" label runs it alone).
+TEST(LiveRuleSmoke, PlaysTwoHundredHandsWithEachOfFiveSeeds) {
+    for (std::uint64_t seed : {11u, 23u, 37u, 41u, 59u}) {
+        LiveTable table(seed);
+        ASSERT_TRUE(table.StartServer()) << table.runner.Stderr();
+        ASSERT_TRUE(table.EnterTable()) << table.runner.Stderr();
+        table.PlayHands(kSmokeHands);
+        if (testing::Test::HasFailure()) return;
     }
-    EXPECT_EQ(results, kHands);
-    EXPECT_FALSE(service.sendFailed);
-    EXPECT_EQ(runner.Stderr().find("refused"), std::string::npos) << runner.Stderr();
 }
 
 }  // namespace
