@@ -294,7 +294,7 @@ public:
     // ---- Tournament, match and merge (rule_tournament.cpp, rule_match.cpp, rule_merge.cpp) ----
     // The packets, from OnRecvGamePacket with their bodies' lengths checked. Refused packets
     // change nothing and return false.
-    bool OnRecvChooseDealer(const unsigned char* body, bool match);
+    void OnRecvChooseDealer(const unsigned char* body, bool match);
     bool OnRecvChipBoard(const unsigned char* body);
     void OnRecvSumRoomRequest();
     void OnRecvSumRoomCancel();
@@ -336,7 +336,8 @@ public:
     CTournamentWinnerEffect m_TournamentWinnerEffect;
     bool m_bTournamentWon = false;
     bool m_bMatchGaming = false;
-    // One player in the match room: the match waits for the others (control 16074).
+    // One player in the match room: the match waits for the others, the leave button 16074
+    // shown.
     bool m_bMatchWaiting = false;
     // A match blind rise shown after the hand (row 181), with its ante.
     bool m_bMatchBlindUp = false;

@@ -59,7 +59,7 @@ bool CGameRuleHDM::IsTournamentStepHeld() const {
     return m_bIsGoingToSum || m_bSemiFinalCutOff || m_bFinalCutOff || m_bPendingExit;
 }
 
-bool CGameRuleHDM::OnRecvChooseDealer(const unsigned char* body, bool match) {
+void CGameRuleHDM::OnRecvChooseDealer(const unsigned char* body, bool match) {
     const char* id = m_Links.service->OwnUserId();
     if (match) m_bMatchGaming = true;
     m_ChooseDealer = ChooseDealerRecord::Read(body);
@@ -91,7 +91,6 @@ bool CGameRuleHDM::OnRecvChooseDealer(const unsigned char* body, bool match) {
     AddActionWait(kDrawWaitFrames);
     AddAction(ACTION_CODE_END_DEALER_CHOICE, 1, -1);
     AddAction(ACTION_CODE_GAME_START, 1, -1);
-    return true;
 }
 
 bool CGameRuleHDM::OnRecvChipBoard(const unsigned char* body) {

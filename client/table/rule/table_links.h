@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/net/lobby_records.h"
+
 // How the game rule reaches what it does not own: the table screen, the waiting room, the
 // replay recorder, the sound, the connection, the clocks and the rows of the action queue
 // that other code plays out. Each is as narrow as the rule needs; the client wires the real
@@ -98,6 +100,8 @@ public:
     // ---- Tournament and match game ----
     // The channel's match-game status and fee, kept by the waiting room.
     virtual void SetMatchGameStatus(int status, std::int64_t fee) = 0;
+    // The channel's tournament block: the event page of the game-info panel reads it.
+    virtual const CTournamentBlock& GetTournamentBlock() const = 0;
 
     // ---- The table's chat ----
     // The player receives whispers (the waiting room's "RecvWhisper").
