@@ -30,7 +30,7 @@ void CGameRuleHDM::OnRecvMatchGameStatus(const unsigned char* body) {
         } else if (players < 2) {
             m_bMatchWaiting = true;
             m_Links.screen->ShowControl(kMatchWaitingControl, true);
-            SetStartCountdown(0, false);
+            m_EffectMatchGameStartCount.Clear();
         }
     }
     m_Links.lobby->SetMatchGameStatus(0, fee);

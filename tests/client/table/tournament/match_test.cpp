@@ -68,12 +68,12 @@ TEST_F(MatchRoom, StatusTwoStartsTheCountWithPlayersAndClearsTheLobbysStatus) {
 TEST_F(MatchRoom, StatusTwoAloneWaitsForTheOthers) {
     Enter(MatchStatusBody(1), 10);
     Settle();
+    rule.m_EffectMatchGameStartCount.Start(3, 0, service.systemTime);
     Push(PID_GAME2C_NOTIFY_MATCH_GAME_STATUS, golden::MatchStatus(2, 0, 3000));
     Frame();
     EXPECT_TRUE(rule.m_bMatchWaiting);
     EXPECT_TRUE(screen.IsShown(16074));
     EXPECT_FALSE(rule.m_EffectMatchGameStartCount.active);
-    EXPECT_FALSE(rule.m_StartCountdown.IsArmed());
 }
 
 TEST_F(MatchRoom, TheStartCountAndTheExitLockLockTheExit) {
