@@ -103,6 +103,14 @@ bool CWaitingRoomTableLink::GetOwnMatchFlag() const {
     return m_Room.GetUserInfo().m_MatchGameFlag != 0;
 }
 
+void CWaitingRoomTableLink::SetMatchGameStatus(int status, std::int64_t fee) {
+    m_Room.SetMatchGameStatus(status, fee);
+}
+
+const CTournamentBlock& CWaitingRoomTableLink::GetTournamentBlock() const {
+    return m_Room.GetTournamentBlock();
+}
+
 bool CWaitingRoomTableLink::IsWhisperReceptionOn() const {
     return m_Room.IsWhisperOn();
 }

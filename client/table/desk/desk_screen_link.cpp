@@ -79,6 +79,8 @@ void CDeskTop::ShowGameInfoPanel(int mode, int durationMs) {
         }
         m_pGameInfoPanel->SetMatchInfo(mode, m_Links.lobby->GetRoomStake(1),
                                        m_Links.lobby->GetRoomStake(3), wins, losses);
+    } else if (mode == CGameInfoPopUp::kModeEvent) {
+        m_pGameInfoPanel->SetEventInfo(m_Links.lobby->GetTournamentBlock());
     }
     m_pGameInfoPanel->Show(mode, durationMs);
 }

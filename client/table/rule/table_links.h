@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "core/net/lobby_records.h"
+
 // How the game rule reaches what it does not own: the table screen, the waiting room, the
 // replay recorder, the sound, the connection, the clocks and the rows of the action queue
 // that other code plays out. Each is as narrow as the rule needs; the client wires the real
@@ -95,6 +97,11 @@ public:
     virtual void SetOwnGrade(int grade) = 0;
     // The player's own match flag (byte 151 of the own record).
     virtual bool GetOwnMatchFlag() const = 0;
+    // ---- Tournament and match game ----
+    // The channel's match-game status and fee, kept by the waiting room.
+    virtual void SetMatchGameStatus(int status, std::int64_t fee) = 0;
+    // The channel's tournament block: the event page of the game-info panel reads it.
+    virtual const CTournamentBlock& GetTournamentBlock() const = 0;
 
     // ---- The table's chat ----
     // The player receives whispers (the waiting room's "RecvWhisper").
@@ -168,6 +175,8 @@ public:
     // True when the voice was accepted.
     virtual bool PlayVoice(int id) = 0;
     virtual void PlayVoices(int first, int second) = 0;
+    // Three voices joined into one (the tournament's voices after a hand).
+    virtual void PlayThreeVoices(int first, int second, int third) = 0;
     virtual void StopVoice() = 0;
     virtual void PlayGameRoomBGM() = 0;
     // The situation of the last voice played, -1 before any.
