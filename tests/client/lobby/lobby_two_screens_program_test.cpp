@@ -195,6 +195,12 @@ protected:
         ASSERT_TRUE(frame && listed(*frame)) << "the dropped list shows " << id;
         const auto row = FindText(*frame, kChooserArea, id, *plain, 0x000000);
         client.Click({row->x + 2, row->y + 4});
+        // Typing starts only once the field names the pick.
+        const auto chosen = [&](const plat::DecodedImage& f) {
+            return FindText(f, chooser, id, *plain, 0x000000).has_value();
+        };
+        const auto picked = client.FrameWhen(chosen);
+        ASSERT_TRUE(picked && chosen(*picked)) << "the chooser names " << id;
     }
 
     std::unique_ptr<plat::RasterFont> plain;
