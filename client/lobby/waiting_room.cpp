@@ -16,6 +16,7 @@
 #include "core/widgets/ui_scroll_bar.h"
 #include "lobby/popups/exit_popup.h"
 #include "lobby/popups/message_box_popup.h"
+#include "lobby/popups/player_info_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
 #include "platform/open_url.h"
@@ -281,6 +282,7 @@ void CWaitingRoom::SetUserListHeaders(int normal, int pressed, int hover) {
 }
 
 void CWaitingRoom::DestroyControls() {
+    ClosePlayerInfoPopUp();
     if (m_Controls.empty()) return;
     ReleaseWaitingRoomImages();
     if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {
