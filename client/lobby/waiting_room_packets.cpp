@@ -184,8 +184,7 @@ void CWaitingRoom::OnRecvOtherUserInfo(const char* body) {
     const CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
     if (!popUp->isHosted() && mainWnd != nullptr) at = mainWnd->clientToScreen(at);
     popUp->setPosition(at.x, at.y);
-    const auto record =
-        ReadRecord<CGameUserInfo>(body + OtherUserInfoAnswer::kRecordOffset);
+    const auto record = ReadRecord<CGameUserInfo>(body + OtherUserInfoAnswer::kRecordOffset);
     CTendencyPick pick{};
     CalcTendency(record.m_PlayStyle, pick);
     popUp->SetTendency(pick);
