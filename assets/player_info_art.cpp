@@ -84,6 +84,13 @@ AssetCanvas GradeCard(int width, int height, std::string_view label, int textHei
     return c;
 }
 
+// The pop-up's grade picture: the card on its left, paper where the ID is written over it.
+AssetCanvas GradePicture(std::string_view label) {
+    AssetCanvas c(42, 36, kPaper);
+    c.paste(GradeCard(24, 34, label, 16), 0, 1);
+    return c;
+}
+
 AssetCanvas Wait() {
     AssetCanvas c(157, 22);
     c.gradient({0, 0, 157, 22}, 0xFF6E5A2A, 0xFF3A2E14);
@@ -128,7 +135,7 @@ bool WritePlayerInfoArt(const std::filesystem::path& folder) {
     bool ok = WriteAssetFile(folder / "PlayerInfoBack.bmp", EncodeBmp(Background()));
     for (std::size_t g = 0; g < kGradeNames.size(); ++g) {
         ok = WriteAssetFile(folder / (std::string(kGradeNames[g]) + ".bmp"),
-                            EncodeBmp(GradeCard(42, 36, kGradeLabels[g], 18))) &&
+                            EncodeBmp(GradePicture(kGradeLabels[g]))) &&
              ok;
     }
     ok = WriteAssetFile(folder / "wait.bmp", EncodeBmp(Wait())) && ok;

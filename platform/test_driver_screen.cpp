@@ -3,6 +3,7 @@
 #include <charconv>
 
 #include "platform/bmp_file.h"
+#include "platform/edit_control.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/sdl_window_access.h"
@@ -107,6 +108,15 @@ std::string keyCommand(std::string_view arguments, Window& top) {
 
 std::string textCommand(std::string_view utf8, Window& top) {
     if (utf8.empty()) return "error no text";
+    // An edit box with the keyboard takes typing from the desktop's text input, not as
+    // characters, and so does it here.
+    EditControl* edit = EditControl::focused();
+    Window* focus = Window::focus();
+    if (edit != nullptr && focus != nullptr && edit->window() == focus &&
+        &focus->topLevel() == &top) {
+        edit->textInput(utf8);
+        return "ok";
+    }
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
     e.window = top.handle();

@@ -11,6 +11,7 @@
 
 #include "dialog_driver.h"
 #include "frame_text.h"
+#include "platform/edit_control.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/test_driver.h"
@@ -131,6 +132,20 @@ TEST_F(ScreenDriver, KeysAndTextGoToTheFocus) {
     EXPECT_EQ(received[0].wParam, static_cast<plat::WParam>(plat::VK_RETURN));
     EXPECT_EQ(received[3].wParam, static_cast<plat::WParam>('a'));
     EXPECT_EQ(received[4].wParam, static_cast<plat::WParam>('b'));
+}
+
+// Typed into an edit box with the keyboard, the text is the box's, as the desktop's text
+// input gives it; no characters are posted.
+TEST_F(ScreenDriver, TextGoesIntoAFocusedEditBox) {
+    plat::EditControl edit;
+    ASSERT_TRUE(edit.attach(top));
+    edit.setRect(plat::Rect{400, 400, 600, 420});
+    edit.show(true);
+    edit.focus();
+    const auto answers = Run({"screen text ab\xEA\xB0\x80"});
+    EXPECT_EQ(answers, std::vector<std::string>(1, "ok"));
+    EXPECT_EQ(edit.text(), "ab\xB0\xA1") << "the Hangul syllable in CP949";
+    EXPECT_TRUE(received.empty());
 }
 
 TEST_F(ScreenDriver, BadCommandsAreRefusedAndChangeNothing) {

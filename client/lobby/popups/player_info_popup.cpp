@@ -184,6 +184,9 @@ void CPlayerInfoPopUp::onPaint(plat::Painter& painter) {
     if (gClientCore != nullptr) gClientCore->OnFrame();
     painter.setBackgroundTransparent(true);
     Blit(painter, {0, 0}, kWidth, kHeight, m_bmpBack);
+    // The grade card reaches under the ID's first letters: drawn first, it leaves them whole.
+    const int grade = GradeImageIndex(m_UserInfo.m_nGrade);
+    if (grade >= 0) Blit(painter, kGradeAt, kGradeWidth, kGradeHeight, m_bmpGrades[grade]);
     SetText(painter, 18, true, kText);
     plat::Rect box = kIdRect;
     painter.drawText(m_UserInfo.m_szID, box, kLine);
@@ -205,9 +208,6 @@ void CPlayerInfoPopUp::DrawGameInfo(plat::Painter& painter) {
     const int rankWidth = painter.textExtent(rank).x;
     SetText(painter, 12, false, kLabel);
     TextAt(painter, kRankRect.left + rankWidth + kAfterRank, kRankRect.top, "th");
-
-    const int grade = GradeImageIndex(u.m_nGrade);
-    if (grade >= 0) Blit(painter, kGradeAt, kGradeWidth, kGradeHeight, m_bmpGrades[grade]);
 
     if (IsTableShowingResult()) {
         Blit(painter, kWaitAt, kWaitWidth, kWaitHeight, m_bmpWait);

@@ -182,11 +182,11 @@ TEST_F(PlayerInfoPopUp, GradesAndFlagsOutsideTheirPicturesDrawNothing) {
     const plat::Bitmap flags = Art(".\\c_image\\UI_IMAGE\\flags.bmp");
     const plat::Bitmap avatar = Art(".\\c_resource\\bitmap\\485.bmp");
     ASSERT_TRUE(back.valid() && five.valid() && flags.valid() && avatar.valid());
-    const plat::Point gradeAt{133, 92};
+    const plat::Point gradeAt{132, 70};
     const plat::Point flagAt{20, 45};
 
     const plat::Surface shown = Picture(OtherUserInfo(1, "bob", 3, 31));
-    EXPECT_EQ(Rgb(shown, gradeAt.x, gradeAt.y), Rgb(five.surface(), 1, 35)) << "grade 3's card";
+    EXPECT_EQ(Rgb(shown, gradeAt.x, gradeAt.y), Rgb(five.surface(), 0, 13)) << "grade 3's card";
     EXPECT_EQ(Rgb(shown, flagAt.x, flagAt.y), Rgb(flags.surface(), 17 + 4, 17 + 4))
         << "flag 31's cell";
     EXPECT_NE(Rgb(shown, gradeAt.x, gradeAt.y), Rgb(back.surface(), gradeAt.x, gradeAt.y));

@@ -39,11 +39,16 @@ protected:
         return std::string("screen ") + what + " " + std::to_string(p.x) + " " +
                std::to_string(p.y);
     }
-    // Types a line into the client's chat edit and sends it.
-    void Say(ScreenClient& c, const std::string& text) {
+    // Types a line into the client's chat edit and sends it with Enter; true once the server
+    // has it. A frame dump between the steps lets each one's input be handled first.
+    bool Say(ScreenClient& c, const std::string& account, const std::string& text) {
+        const std::size_t before = Received(account, kChatPacket).size();
         EXPECT_EQ(Command(c, At("click", kChatEdit)), "ok");
+        c.Frame();
         EXPECT_EQ(Command(c, "screen text " + text), "ok");
+        c.Frame();
         EXPECT_EQ(Command(c, "screen key " + std::to_string(plat::VK_RETURN)), "ok");
+        return ReceivedWhen(account, kChatPacket, before + 1).size() == before + 1;
     }
 };
 
@@ -68,7 +73,7 @@ TEST_F(UserMenuTwoScreens, PlayerInfoMenuWhileTheGameGoesOnAndWhisper) {
     for (int waited = 0; waited < kWaitMs && !idShown; waited += 100) {
         if (Command(a, "dump " + std::to_string(kPlayerInfo) + " " + dump) == "ok") {
             if (auto picture = ReadFrameDump(dump)) {
-                idShown = FindText(*picture, {158, 57, 328, 75}, "bob", *idFont, kInfoText);
+                idShown = FindText(*picture, {150, 50, 340, 90}, "bob", *idFont, kInfoText);
             }
         }
         if (!idShown) std::this_thread::sleep_for(std::chrono::milliseconds(100));
@@ -79,7 +84,7 @@ TEST_F(UserMenuTwoScreens, PlayerInfoMenuWhileTheGameGoesOnAndWhisper) {
     // While A's menu on B is open, B's chat line reaches A's chat list.
     EXPECT_EQ(Command(a, At("rclick", onBob)), "ok");
     ASSERT_TRUE(a.driver.WaitFor("open " + std::to_string(kUserMenu), kWaitMs));
-    Say(b, "hello");
+    ASSERT_TRUE(Say(b, "bob", "hello")) << "B's line sent";
     frame = a.FrameWhen(Showing(kChatRows, "hello", kChatText));
     ASSERT_TRUE(frame && Find(*frame, kChatRows, "hello", kChatText))
         << "the line came in while the menu was open";
@@ -90,10 +95,8 @@ TEST_F(UserMenuTwoScreens, PlayerInfoMenuWhileTheGameGoesOnAndWhisper) {
     EXPECT_EQ(Command(a, "screen key " + std::to_string(plat::VK_DOWN)), "ok");
     EXPECT_EQ(Command(a, "screen key " + std::to_string(plat::VK_RETURN)), "ok");
     ASSERT_TRUE(a.driver.WaitFor("close " + std::to_string(kUserMenu), kWaitMs));
-    const std::size_t before = Received("alice", kChatPacket).size();
-    Say(a, "psst");
-    const std::vector<std::string> lines = ReceivedWhen("alice", kChatPacket, before + 1);
-    ASSERT_EQ(lines.size(), before + 1);
+    ASSERT_TRUE(Say(a, "alice", "psst"));
+    const std::vector<std::string> lines = Received("alice", kChatPacket);
     // Open mode numbers the IDs in the order first seen: bob is 2.
     EXPECT_EQ(lines.back(), "02000000" + Hex("psst", 5));
 }
