@@ -6,8 +6,10 @@
 
 #include "lobby/popups/player_info_drawing.h"
 #include "lobby/popups/player_info_popup.h"
+#include "lobby/table_lobby_link.h"
 #include "lobby_fixture.h"
 #include "platform/painter.h"
+#include "table/desk/table_screen.h"
 
 namespace {
 
@@ -202,6 +204,61 @@ TEST_F(PlayerInfoPopUp, GradesAndFlagsOutsideTheirPicturesDrawNothing) {
             << c.grade;
         EXPECT_EQ(Rgb(none, flagAt.x, flagAt.y), Rgb(avatar.surface(), 5, 4)) << c.flag;
     }
+}
+
+// At a table that shows a hand's result the money gives way to the "wait" picture.
+TEST_F(PlayerInfoPopUp, AtATableShowingAResultTheMoneyWaits) {
+    CWaitingRoomTableLink lobbyForTable(lobby);
+    CTableScreen table(lobbyForTable);
+    const plat::Bitmap wait = Art(".\\c_image\\PlayerInfoPopUp\\wait.bmp");
+    ASSERT_TRUE(wait.valid());
+    auto moneyPixels = [](const plat::Surface& picture) {
+        int count = 0;
+        for (int y = 143; y < 158; ++y) {
+            for (int x = 196; x < 331; ++x) count += Rgb(picture, x, y) == 0xF21C62 ? 1 : 0;
+        }
+        return count;
+    };
+    struct Case {
+        int screen;
+        int status;
+        bool waits;
+    };
+    for (const Case& c : {Case{3, POKER_STATUS_RESULT, false}, Case{2, POKER_STATUS_PLAYING, false},
+                          Case{2, POKER_STATUS_RESULT, true}}) {
+        gScreenState = c.screen;
+        table.Rule().m_PokerStatus = c.status;
+        const plat::Surface picture = Picture(OtherUserInfo(1, "bob"));
+        gScreenState = 3;
+        EXPECT_EQ(Rgb(picture, 85, 241) == Rgb(wait.surface(), 2, 2), c.waits) << c.status;
+        EXPECT_EQ(moneyPixels(picture) == 0, c.waits) << c.status;
+    }
+}
+
+// The waiting room as the table sees it, noting the reports the table opens.
+struct ReportNotingLink : CWaitingRoomTableLink {
+    using CWaitingRoomTableLink::CWaitingRoomTableLink;
+    void ShowReportPopUp(const char*, const char* targetId) override {
+        reported.emplace_back(targetId != nullptr ? targetId : "(none)");
+    }
+    std::vector<std::string> reported;
+};
+
+// At a table the pop-up's report button and the menu's Report open the table's report for
+// their user.
+TEST_F(PlayerInfoPopUp, AtATableTheReportsAreTheTables) {
+    ReportNotingLink lobbyForTable(lobby);
+    CTableScreen table(lobbyForTable);
+    table.Desk().CreateTableControls();
+    CPlayerInfoPopUp* popUp = Answer(OtherUserInfo(1, "bob"));
+    ASSERT_NE(popUp, nullptr);
+    gScreenState = 2;
+    popUp->OnReportButton();
+    lobby.GetUserMenu().SetTarget("carol", 40);
+    lobby.GetUserMenu().ClearBusy();
+    gScreenState = 3;
+    table.Desk().DestroyTableControls();
+    EXPECT_EQ(lobbyForTable.reported, (std::vector<std::string>{"bob", "carol"}));
 }
 
 }  // namespace
