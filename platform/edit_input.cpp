@@ -19,14 +19,12 @@ int watch(void*, SDL_Event* event) {
     // Other threads may queue events of their own: only text input, which SDL queues on the
     // UI thread, touches the controls.
     if (event->type != SDL_TEXTINPUT && event->type != SDL_TEXTEDITING) return 1;
+    if (event->type == SDL_TEXTINPUT) {
+        deliverTextInput(event->text.text, event->text.windowID);
+        return 1;
+    }
     EditControl* focused = EditControl::focused();
-    if (!focused) return 1;
-    if (event->type == SDL_TEXTINPUT && ownedBy(focused, event->text.windowID)) {
-        focused->textInput(event->text.text);
-    }
-    if (event->type == SDL_TEXTEDITING && ownedBy(focused, event->edit.windowID)) {
-        focused->textEditing(event->edit.text);
-    }
+    if (focused && ownedBy(focused, event->edit.windowID)) focused->textEditing(event->edit.text);
     return 1;
 }
 
@@ -60,6 +58,11 @@ void startTextInputAt(const Rect& rect) {
     SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
+}
+
+void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {
+    EditControl* focused = EditControl::focused();
+    if (focused && ownedBy(focused, sdlWindowId)) focused->textInput(utf8);
 }
 
 void stopTextInput() {

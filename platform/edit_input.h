@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <string_view>
+
 #include "platform/rect.h"
 
 namespace plat {
@@ -8,5 +11,8 @@ namespace plat {
 void installEditInput();
 void startTextInputAt(const Rect& rect);
 void stopTextInput();
+// Committed text typed into the top-level window of that SDL id goes to the focused box, as
+// SDL queues it; the test driver types through here too.
+void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId);
 
 }  // namespace plat

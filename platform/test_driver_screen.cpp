@@ -1,9 +1,11 @@
 #include "platform/test_driver_screen.h"
 
+#include <SDL.h>
+
 #include <charconv>
 
 #include "platform/bmp_file.h"
-#include "platform/edit_control.h"
+#include "platform/edit_input.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/sdl_window_access.h"
@@ -108,15 +110,10 @@ std::string keyCommand(std::string_view arguments, Window& top) {
 
 std::string textCommand(std::string_view utf8, Window& top) {
     if (utf8.empty()) return "error no text";
-    // An edit box with the keyboard takes typing from the desktop's text input, not as
-    // characters, and so does it here.
-    EditControl* edit = EditControl::focused();
-    Window* focus = Window::focus();
-    if (edit != nullptr && focus != nullptr && edit->window() == focus &&
-        &focus->topLevel() == &top) {
-        edit->textInput(utf8);
-        return "ok";
-    }
+    // As SDL queues typed text: the focused box takes it at once, then the window's
+    // characters follow as messages.
+    SDL_Window* sdl = sdlWindow(top);
+    deliverTextInput(utf8, sdl != nullptr ? SDL_GetWindowID(sdl) : 0);
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
     e.window = top.handle();

@@ -1,164 +1,17 @@
 // The real client's lobby on a real X server (Xvfb) against the development server, looked at
 // in screenshots and driven with xdotool. One client: the user panel in the lobby's fonts and
 // colours and a button's hover picture under the pointer. Two clients side by side: channel
-// rows with their gauge, room rows and user IDs in their lists, a quick join seen by the
-// other, and a selected room's panel and seats. The login pop-up is answered
+// rows with their gauge, room rows and user IDs in their lists, a typed line in both chat
+// lists, a quick join seen by the other and hidden by its waiting-users filter, and a
+// selected room's panel and seats. The login pop-up is answered
 // through the test driver. Skips when Xvfb or the X tools are missing.
 #include <gtest/gtest.h>
 
-#include <fstream>
-#include <functional>
-#include <map>
-#include <memory>
-#include <optional>
-#include <string>
-
-#include "core/display/text_layer.h"
-#include "dev_server_runner.h"
-#include "dialog_driver.h"
-#include "driven_login.h"
-#include "frame_text.h"
-#include "program_runner.h"
-#include "temp_folder.h"
-#include "x_server.h"
+#include "lobby_desktop_fixture.h"
 
 namespace {
 
-using desktop_test::Field;
-using desktop_test::Poll;
-using desktop_test::RunTool;
-
-constexpr int kWaitMs = 20000;
-constexpr int kWidth = 1024;
-constexpr int kHeight = 768;
-constexpr std::uint32_t kListGrey = 0x616161;
-constexpr plat::Rect kListRows{24, 199, 513, 523};
-constexpr plat::Rect kUserRows{567, 199, 899, 522};
-constexpr plat::Rect kSeatRows{567, 349, 899, 521};
-using Check = std::function<bool(const plat::DecodedImage&)>;
-
-// A client started on the X server with its own test driver and settings.
-struct LobbyClient {
-    DialogDriver driver;
-    ProgramRunner runner{"Corvantile"};
-    std::string window;  // its X window, once shown
-    plat::Point corner;
-
-    bool StartAndLogIn(std::uint16_t addressPort, const std::string& id) {
-        runner.SetEnvironment("SDL_VIDEODRIVER", "x11");
-        return ::StartAndLogIn(runner, driver, addressPort, id, kWaitMs);
-    }
-};
-
-class LobbyDesktopTest : public desktop_test::XServerTest {
-protected:
-    void SetUp() override {
-        XServerTest::SetUp();
-        if (IsSkipped() || HasFatalFailure()) return;
-        const std::string lobbyFile = (folder.path() / "lobby").string();
-        std::ofstream(lobbyFile) << "server Test\n"
-                                    "channel 1 300 - Test Channel | For the test\n"
-                                    "room 1 100 - Table one\n"
-                                    "room 1 1000 - Table two\n";
-        // No bots: the lists show only the test's own players.
-        ASSERT_TRUE(StartDevServer(server, folder.path(),
-                                   {"--open", "--lobby", lobbyFile, "--bots", "0"}, ports, kWaitMs))
-            << server.Stderr();
-        plain = CTextLayer::OpenDesktopFont(12, false);
-        bold = CTextLayer::OpenDesktopFont(12, true);
-        ASSERT_NE(plain, nullptr);
-        ASSERT_NE(bold, nullptr);
-    }
-    void TearDown() override {
-        for (LobbyClient* c : {&a, &b}) {
-            c->runner.Terminate();
-            c->runner.WaitForExit(kWaitMs);
-        }
-        server.Terminate();
-        server.WaitForExit(kWaitMs);
-        XServerTest::TearDown();
-    }
-
-    // Logs the client in, finds its lobby window (a 1024x768 one not yet taken by `other`)
-    // and moves it to the place given.
-    bool EnterLobby(LobbyClient& client, const std::string& id, plat::Point place,
-                    const LobbyClient* other = nullptr) {
-        if (!client.StartAndLogIn(ports["address-port"], id)) return false;
-        const std::string taken = other != nullptr ? other->window : std::string();
-        const auto lobbyWindow = [&] {
-            const std::string all =
-                RunTool({xdotool, "search", "--onlyvisible", "--name", "^Corvantile$"});
-            for (std::size_t at = 0; at < all.size();) {
-                const std::size_t end = std::min(all.find('\n', at), all.size());
-                const std::string w = all.substr(at, end - at);
-                at = end + 1;
-                if (w.empty() || w == taken) continue;
-                const std::string info = RunTool({xwininfo, "-id", w});
-                if (Field(info, "Width") == kWidth && Field(info, "Height") == kHeight) return w;
-            }
-            return std::string();
-        };
-        client.window = Poll(lobbyWindow, [](const std::string& w) { return !w.empty(); });
-        if (client.window.empty()) return false;
-        RunTool({xdotool, "windowmove", "--sync", client.window, std::to_string(place.x),
-                 std::to_string(place.y)});
-        const std::string info = Poll(
-            [&] {
-                return RunTool({xwininfo, "-id", client.window});
-            },
-            [&](const std::string& i) {
-                return Field(i, "Absolute upper-left X") == place.x &&
-                       Field(i, "Absolute upper-left Y") == place.y;
-            });
-        client.corner = {Field(info, "Absolute upper-left X"),
-                         Field(info, "Absolute upper-left Y")};
-        return true;
-    }
-    // The client's picture as the X server shows it, its window raised over the other.
-    plat::DecodedImage Shot(const LobbyClient& client) {
-        RunTool({xdotool, "windowraise", client.window});
-        const desktop_test::ScreenPart part =
-            ScreenShot(client.corner.x, client.corner.y, kWidth, kHeight);
-        return {part.width, part.height, part.rgb};
-    }
-    plat::DecodedImage ShotWhen(const LobbyClient& client, const Check& wanted) {
-        return Poll([&] { return Shot(client); }, wanted);
-    }
-    void MoveTo(const LobbyClient& client, plat::Point p) {
-        RunTool({xdotool, "mousemove", "--sync", std::to_string(client.corner.x + p.x),
-                 std::to_string(client.corner.y + p.y)});
-    }
-    void Click(const LobbyClient& client, plat::Point p) {
-        RunTool({xdotool, "windowraise", client.window});
-        MoveTo(client, p);
-        RunTool({xdotool, "click", "1"});
-    }
-    // Where the text shows in the region in the lists' font, plain or bold.
-    std::optional<plat::Point> Find(const plat::DecodedImage& shot, const plat::Rect& region,
-                                    const std::string& text, std::uint32_t rgb = kListGrey) {
-        if (auto at = FindText(shot, region, text, *plain, rgb)) return at;
-        return FindText(shot, region, text, *bold, rgb);
-    }
-    Check Showing(const plat::Rect& region, const std::string& text,
-                  std::uint32_t rgb = kListGrey) {
-        return [=, this](const plat::DecodedImage& s) {
-            return Find(s, region, text, rgb).has_value();
-        };
-    }
-
-    TempFolder folder;
-    ProgramRunner server{"corvantile-devserver"};
-    std::map<std::string, std::uint16_t> ports;
-    std::unique_ptr<plat::RasterFont> plain;
-    std::unique_ptr<plat::RasterFont> bold;
-    LobbyClient a;
-    LobbyClient b;
-};
-
-std::uint32_t At(const plat::DecodedImage& image, int x, int y) {
-    if (x < 0 || y < 0 || x >= image.width || y >= image.height) return 0;
-    return image.pixels[static_cast<std::size_t>(y) * image.width + x] & 0xFFFFFF;
-}
+using namespace lobby_desktop;
 
 // Off: on a loaded machine the hover picture now and then shows only after the shots have
 // stopped waiting for it (the frame reaches the X server late), and a passing run takes 50 s.
@@ -185,11 +38,7 @@ TEST_F(LobbyDesktopTest, DISABLED_ThePanelAndTheHoverPictureShowOnTheScreen) {
     EXPECT_TRUE(a.runner.Running());
 }
 
-// Not yet run: on the X server, after B's quick join A's user list showed B's row without
-// its avatar and grade, and the waiting-users filter left that row on the screen and in A's
-// own frames, while the same steps pass headless (lobby_two_screens_program_test.cpp). Enable
-// once that is understood.
-TEST_F(LobbyDesktopTest, DISABLED_TwoClientsSideBySideShowTheirListsAndASelectedRoom) {
+TEST_F(LobbyDesktopTest, TwoClientsSideBySideShowTheirListsChatAndASelectedRoom) {
     // Side by side as far as the screen allows: B's window overlaps A's lower right, and each
     // is raised before it is looked at or clicked.
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
@@ -218,12 +67,27 @@ TEST_F(LobbyDesktopTest, DISABLED_TwoClientsSideBySideShowTheirListsAndASelected
     Click(a, {489, 157});
     ASSERT_TRUE(Find(ShotWhen(a, Showing(kListRows, "Table two")), kListRows, "Table two"));
 
+    // A line typed into B's chat edit and sent with Enter shows in both chat lists.
+    Click(b, kChatEdit);
+    RunTool({xdotool, "type", "--delay", "40", "hello desk"});
+    RunTool({xdotool, "key", "Return"});
+    EXPECT_TRUE(Find(ShotWhen(b, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
+                     "hello desk", kChatText));
+    EXPECT_TRUE(Find(ShotWhen(a, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
+                     "hello desk", kChatText));
+
     // B quick-joins a room: A's room list shows B's seat, A's user list B's room.
     Click(b, {477, 534});
     shot = ShotWhen(a, Showing(kListRows, "1/6"));
     const std::optional<plat::Point> row = Find(shot, kListRows, "1/6");
     ASSERT_TRUE(row.has_value()) << server.Stderr();
-    EXPECT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "1 Room ")), kUserRows, "1 Room "));
+    EXPECT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "1 Room", kPlaceGrey)), kUserRows, "1 Room",
+                     kPlaceGrey));
+    // The waiting-users filter hides B, seated, and keeps A.
+    Click(a, {881, 156});
+    shot = ShotWhen(a, [&](const plat::DecodedImage& s) { return !Find(s, kUserRows, "bob"); });
+    EXPECT_FALSE(Find(shot, kUserRows, "bob"));
+    EXPECT_TRUE(Find(shot, kUserRows, "alice"));
 
     // A selects B's room: its panel and B in its first seat, selected.
     Click(a, {150, row->y + 4});

@@ -12,6 +12,7 @@
 #include "dialog_driver.h"
 #include "frame_text.h"
 #include "platform/edit_control.h"
+#include "platform/encoding.h"
 #include "platform/input.h"
 #include "platform/presenter.h"
 #include "platform/test_driver.h"
@@ -134,18 +135,14 @@ TEST_F(ScreenDriver, KeysAndTextGoToTheFocus) {
     EXPECT_EQ(received[4].wParam, static_cast<plat::WParam>('b'));
 }
 
-// Typed into an edit box with the keyboard, the text is the box's, as the desktop's text
-// input gives it; no characters are posted.
-TEST_F(ScreenDriver, TextGoesIntoAFocusedEditBox) {
+// Typed text reaches the focused box as desktop typing does, not only as character messages
+// the box does not read.
+TEST_F(ScreenDriver, TextGoesIntoTheFocusedEditBox) {
     plat::EditControl edit;
-    ASSERT_TRUE(edit.attach(top));
-    edit.setRect(plat::Rect{400, 400, 600, 420});
-    edit.show(true);
     edit.focus();
-    const auto answers = Run({"screen text ab\xEA\xB0\x80"});
-    EXPECT_EQ(answers, std::vector<std::string>(1, "ok"));
-    EXPECT_EQ(edit.text(), "ab\xB0\xA1") << "the Hangul syllable in CP949";
-    EXPECT_TRUE(received.empty());
+    EXPECT_EQ(Run({"screen text hello 한글"}), std::vector<std::string>{"ok"});
+    EXPECT_EQ(edit.text(), plat::utf8ToCp949("hello 한글"));
+    plat::EditControl::clearFocus();
 }
 
 TEST_F(ScreenDriver, BadCommandsAreRefusedAndChangeNothing) {

@@ -3,9 +3,11 @@
 #include <cstdlib>
 
 bool StartAndLogIn(ProgramRunner& client, DialogDriver& driver, std::uint16_t addressPort,
-                   const std::string& id, int timeoutMs) {
-    client.WriteSettings(
-        {{"FirstServerAddress", "127.0.0.1"}, {"FirstServerPort", std::to_string(addressPort)}});
+                   const std::string& id, int timeoutMs,
+                   std::map<std::string, std::string> settings) {
+    settings["FirstServerAddress"] = "127.0.0.1";
+    settings["FirstServerPort"] = std::to_string(addressPort);
+    client.WriteSettings(settings);
     setenv("CORVANTILE_TEST_DRIVER", driver.Path().c_str(), 1);
     const bool started = client.Start();
     unsetenv("CORVANTILE_TEST_DRIVER");

@@ -4,8 +4,8 @@
 #include <cstring>
 
 #include "core/app/client_core.h"
-#include "core/display/ddraw_screen.h"
 #include "core/app/main_wnd.h"
+#include "core/display/ddraw_screen.h"
 #include "core/display/text_layer.h"
 #include "platform/clock.h"
 #include "platform/encoding.h"
@@ -48,8 +48,13 @@ void CUIEdit::SetText(const char* text) {
     m_Edit.Control().setText(std::string_view(m_szText, length));
 }
 
-void CUIEdit::GetText(char* buffer, int length) const {
+void CUIEdit::ReadControl() {
+    m_Edit.Control().getText(m_szText, kCacheSize);
+}
+
+void CUIEdit::GetText(char* buffer, int length) {
     if (!buffer || length <= 0) return;
+    if (IsVisible()) ReadControl();
     const size_t room = static_cast<size_t>(std::min(length, kCacheSize)) - 1;
     const size_t copied = plat::cp949Prefix(m_szText, room);
     std::memcpy(buffer, m_szText, copied);
@@ -58,8 +63,8 @@ void CUIEdit::GetText(char* buffer, int length) const {
 
 int CUIEdit::OnDraw(int, int) {
     if (!IsVisible()) return 0;
+    ReadControl();
     plat::EditControl& control = m_Edit.Control();
-    control.getText(m_szText, kCacheSize);
     // The text layer may have been made anew since the font was taken.
     control.setFont(GetTextFont(m_nFontSize, m_bBold));
     // The box is drawn over the presented picture: a change dirties its rectangle, so that

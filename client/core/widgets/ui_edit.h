@@ -21,8 +21,10 @@ public:
     void Show(bool show);
     void SetFont(int size, bool bold);
     void SetText(const char* text);
-    // Copies at most length bytes of the text cache, always NUL-terminated inside them.
-    void GetText(char* buffer, int length) const;
+    // Copies at most length bytes of the text, always NUL-terminated inside them. While the
+    // widget is shown the control is read first: a line typed and sent within one frame (an
+    // input method committing its last syllable with the Enter) must not go out short.
+    void GetText(char* buffer, int length);
     void SetBkColor(COLORREF color) { m_Edit.SetBkColor(color); }
     void SetTextColor(COLORREF color) { m_Edit.SetTextColor(color); }
     void Invalidate() { m_Edit.Control().invalidate(); }
@@ -31,6 +33,8 @@ public:
     CColorEdit& Edit() { return m_Edit; }
 
 private:
+    void ReadControl();
+
     CColorEdit m_Edit;
     int m_nMaxLength = kMaxLength;
     int m_nFontSize = 12;

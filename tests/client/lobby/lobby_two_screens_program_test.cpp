@@ -5,6 +5,7 @@
 // wire is read from the development server's packet log.
 #include <gtest/gtest.h>
 
+#include "core/net/lobby_records.h"
 #include "two_screens_fixture.h"
 
 namespace {
@@ -34,6 +35,7 @@ TEST_F(LobbyTwoScreens, UsersRoomsTheWaitingFilterAndASelectedRoomShowInTheFrame
     b.Click(kQuickJoin);
     frame = a.FrameWhen(Showing(kRoomRows, "1/6"));
     ASSERT_TRUE(frame && Find(*frame, kRoomRows, "1/6")) << server.Stderr();
+    EXPECT_TRUE(Eventually(a, Showing(kUserRows, "1 Room", kPlaceGrey))) << "B's place";
     a.Click(kWaitingUsers);
     frame = a.FrameWhen(NotShowing(kUserRows, "bob"));
     ASSERT_TRUE(frame.has_value());
@@ -74,6 +76,74 @@ TEST_F(LobbyTwoScreensFullRoom, JoiningAFullRoomTellsSoAndGoesBackToTheWaitingRo
     EXPECT_EQ(a.driver.Command("click 242 1", kWaitMs), "ok");
     EXPECT_EQ(ReceivedWhen("alice", kEnterWaitingRoomPacket, entries + 1).size(), entries + 1)
         << "the waiting room asked for again once the notice is closed";
+}
+
+TEST_F(LobbyTwoScreens, APublicLineIsOneChatOnTheWireAndARowOfTheOthersChatList) {
+    LogInBoth();
+    b.Click(kChatEdit);
+    b.TypeLine("hello all");
+    const auto chats = ReceivedWhen("bob", kChatPacket, 1);
+    ASSERT_EQ(chats.size(), 1u) << server.Stderr();
+    // To user 0 (everyone), then the text and its NUL.
+    EXPECT_EQ(chats[0].substr(0, 8), "00000000");
+    EXPECT_NE(chats[0].find("68656c6c6f20616c6c00"), std::string::npos) << chats[0];
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "hello all", kChatText)));
+    EXPECT_TRUE(Eventually(b, Showing(kChatRows, "hello all", kChatText))) << "the own echo";
+}
+
+TEST_F(LobbyTwoScreens, AWhisperShowsWithItsSendersName) {
+    LogInBoth();
+    PickWhisperTarget(b, "alice");
+    b.Click(kChatEdit);
+    b.TypeLine("psst");
+    ASSERT_EQ(ReceivedWhen("bob", kChatPacket, 1).size(), 1u) << server.Stderr();
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "[Whisper:bob]", 0x634DBD)));
+    EXPECT_TRUE(Eventually(a, Showing(kChatRows, "psst", kChatText)));
+    EXPECT_TRUE(Received("alice", kRelayPacket).empty());
+}
+
+// A does not take whispers.
+class LobbyTwoScreensNoWhispers : public LobbyTwoScreens {
+protected:
+    void SetUp() override {
+        LobbyTwoScreens::SetUp();
+        a.settings["RecvWhisper"] = "0";
+    }
+};
+
+TEST_F(LobbyTwoScreensNoWhispers, ARefusedWhisperIsOneRelayAndANoticeForTheSender) {
+    LogInBoth();
+    PickWhisperTarget(b, "alice");
+    b.Click(kChatEdit);
+    b.TypeLine("psst");
+    EXPECT_EQ(ReceivedWhen("alice", kRelayPacket, 1).size(), 1u) << server.Stderr();
+    EXPECT_TRUE(Eventually(b, Showing(kChatRows, "receipt refusal.", kNoticeBlue)));
+    const auto frame = a.Frame();
+    ASSERT_TRUE(frame.has_value());
+    EXPECT_FALSE(Find(*frame, kChatRows, "psst", kChatText)) << "never shown to A";
+    EXPECT_EQ(Received("alice", kRelayPacket).size(), 1u);
+}
+
+// One room no new player can pay for: a quick join opens another.
+class LobbyTwoScreensHighStakes : public LobbyTwoScreens {
+protected:
+    std::string Rooms() const override { return "room 1 100000000 - High stakes\n"; }
+};
+
+TEST_F(LobbyTwoScreensHighStakes, AnInvitationFromANewRoomSeatsTheInvitee) {
+    LogInBoth();
+    b.Click(kQuickJoin);
+    ASSERT_TRUE(Eventually(a, Showing(kRoomRows, "1/6"))) << "B's new room in A's list";
+    ASSERT_EQ(ReceivedWhen("bob", kQuickJoinPacket, 1).size(), 1u);
+    ASSERT_EQ(ReceivedWhen("bob", kGameStatusPacket, 1, "out").size(), 1u) << "B at its table";
+    // At the table Enter opens the chat line, the text goes in, Enter sends it.
+    EXPECT_EQ(b.driver.Command("screen key 13", kWaitMs), "ok");
+    b.TypeLine("/invite alice");
+    const auto joins = ReceivedWhen("alice", kJoinRoomPacket, 1);
+    ASSERT_EQ(joins.size(), 1u) << server.Stderr();
+    EXPECT_EQ(joins[0].substr(2 * JoinRoomRequest::kInvitedOffset, 2), "01") << "the invited flag";
+    EXPECT_EQ(ReceivedWhen("alice", kGameStatusPacket, 1, "out").size(), 1u)
+        << "A seated at B's table";
 }
 
 }  // namespace

@@ -11,12 +11,8 @@ namespace {
 using namespace two_screens;
 
 constexpr const char* kOtherUserInfoPacket = "1100005";
-constexpr const char* kChatPacket = "6000008";
 constexpr int kPlayerInfo = 231;
 constexpr int kUserMenu = 162;
-constexpr plat::Rect kChatRows{19, 585, 524, 721};
-constexpr plat::Point kChatEdit{200, 739};
-constexpr std::uint32_t kChatText = 0x524D52;
 constexpr std::uint32_t kInfoText = 0xF21C62;
 
 std::string Hex(const std::string& bytes, std::size_t size) {
@@ -39,15 +35,11 @@ protected:
         return std::string("screen ") + what + " " + std::to_string(p.x) + " " +
                std::to_string(p.y);
     }
-    // Types a line into the client's chat edit and sends it with Enter; true once the server
-    // has it. A frame dump between the steps lets each one's input be handled first.
+    // Types a line into the client's chat edit and sends it; true once the server has it.
     bool Say(ScreenClient& c, const std::string& account, const std::string& text) {
         const std::size_t before = Received(account, kChatPacket).size();
-        EXPECT_EQ(Command(c, At("click", kChatEdit)), "ok");
-        c.Frame();
-        EXPECT_EQ(Command(c, "screen text " + text), "ok");
-        c.Frame();
-        EXPECT_EQ(Command(c, "screen key " + std::to_string(plat::VK_RETURN)), "ok");
+        c.Click(kChatEdit);
+        c.TypeLine(text);
         return ReceivedWhen(account, kChatPacket, before + 1).size() == before + 1;
     }
 };

@@ -24,20 +24,21 @@ TEST(CUIEditTest, MaximumLengthTable) {
     }
 }
 
-TEST(CUIEditTest, TextReachesTheCacheOnlyWhileShownAndAFrameRuns) {
+TEST(CUIEditTest, TextIsReadOnlyWhileShownAndWithoutWaitingForAFrame) {
     NotifyRecorder parent;
     CUIEdit edit(&parent, 15020, 10, 700, 300, 20, 224, 1);
     char text[256];
     edit.Edit().Control().textInput("hello");
-    edit.Draw();  // hidden widget: no frame reads the control
+    edit.Draw();  // hidden widget: nothing reads the control
     edit.GetText(text, sizeof(text));
     EXPECT_STREQ(text, "");
     edit.Show(true);
     edit.GetText(text, sizeof(text));
-    EXPECT_STREQ(text, "");
-    edit.Draw();
-    edit.GetText(text, sizeof(text));
     EXPECT_STREQ(text, "hello");
+    // Typed and read before the next frame, as a line sent with the key that ends it.
+    edit.Edit().Control().textInput(" there");
+    edit.GetText(text, sizeof(text));
+    EXPECT_STREQ(text, "hello there");
     EXPECT_TRUE(edit.Edit().Control().visible());
     edit.Show(false);
     EXPECT_FALSE(edit.Edit().Control().visible());
