@@ -23,6 +23,7 @@ int main() {
     if (CClientCore* core = gClientApp.GetCore()) {
         core->SetLobby(&lobby);
         core->SetTable(&table.Desk());
+        core->SetUserMenu(&lobby.GetUserMenu());
     }
     return gClientApp.Run();
 }

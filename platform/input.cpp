@@ -26,6 +26,7 @@ struct InputState {
     LastClick lastClick;
     KeyFilter filter;
     bool appActive = false;
+    Point cursor;
 };
 
 InputState& input() {
@@ -94,6 +95,7 @@ Window* keyTarget() {
 
 void mouseEvent(const InputEvent& e, Window& top) {
     Point client = toClient(top, e.point);
+    input().cursor = top.clientToScreen(client);
     Window* target = Window::capture();
     if (target == nullptr) target = &top.windowAt(client);
     Point local = target->screenToClient(top.clientToScreen(client));
@@ -256,6 +258,10 @@ void setKeyFilter(KeyFilter filter) {
     input().filter = std::move(filter);
 }
 
+Point cursorPos() {
+    return input().cursor;
+}
+
 bool isKeyDown(int vk) {
     return vk > 0 && vk < 256 && input().keys[static_cast<std::size_t>(vk)];
 }
@@ -265,6 +271,7 @@ void resetInputState() {
     s.keys.fill(false);
     s.lastClick = LastClick{};
     s.appActive = false;
+    s.cursor = Point{};
 }
 
 }  // namespace plat

@@ -45,6 +45,10 @@ void injectInput(const InputEvent& event);
 using KeyFilter = std::function<bool(std::uint32_t message, int vk, bool altDown)>;
 void setKeyFilter(KeyFilter filter);
 
+// Where the mouse pointer was at the last mouse event, in desktop coordinates (the point a
+// context menu opens at).
+Point cursorPos();
+
 // Whether a key (generic or side-specific) or mouse button (VK_LBUTTON, ...) is held.
 bool isKeyDown(int vk);
 // Forgets held keys and the last click: for tests.

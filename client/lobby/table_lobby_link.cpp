@@ -128,6 +128,12 @@ void CWaitingRoomTableLink::SetGameRoomRegions(bool chatShown) {
     m_Room.SetGameRoomRegions(chatShown);
 }
 
+void CWaitingRoomTableLink::ShowUserMenu(const char* id, int userNo) {
+    CUserPopupMenu& menu = m_Room.GetUserMenu();
+    menu.SetTarget(id, userNo);
+    menu.TrackAtCursor();
+}
+
 void CWaitingRoomTableLink::OnMinimizeButton() {
     m_Room.OnMinimizeButton();
 }

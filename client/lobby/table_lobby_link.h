@@ -35,6 +35,7 @@ public:
     bool IsWhisperReceptionOn() const override;
     int FindUserNo(const char* id) const override;
     void SetGameRoomRegions(bool chatShown) override;
+    void ShowUserMenu(const char* id, int userNo) override;
     void OnMinimizeButton() override;
     void OnScreenModeButton() override;
     void SaveScreenshot() override;

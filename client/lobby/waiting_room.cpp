@@ -16,6 +16,7 @@
 #include "core/widgets/ui_scroll_bar.h"
 #include "lobby/popups/exit_popup.h"
 #include "lobby/popups/message_box_popup.h"
+#include "lobby/popups/player_info_popup.h"
 #include "lobby/popups/report_popup.h"
 #include "platform/clock.h"
 #include "platform/draw_text.h"
@@ -282,8 +283,9 @@ void CWaitingRoom::SetUserListHeaders(int normal, int pressed, int hover) {
 }
 
 void CWaitingRoom::DestroyControls() {
-    // The report pop-up lives over the main window: it goes before the lobby's controls.
+    // The pop-ups live over the main window: they go before the lobby's controls.
     m_pReportPopUp.reset();
+    ClosePlayerInfoPopUp();
     if (m_Controls.empty()) return;
     ReleaseWaitingRoomImages();
     if (gClientCore != nullptr && gClientCore->GetMainWnd() != nullptr) {

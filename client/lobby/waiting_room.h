@@ -15,9 +15,11 @@
 #include "lobby/chat_target_combo.h"
 #include "lobby/game_end_result.h"
 #include "lobby/play_style.h"
+#include "lobby/popups/user_popup_menu.h"
 #include "lobby/waiting_room_modes.h"
 
 class CBitmapPanel;
+class CPlayerInfoPopUp;
 class CImageButton;
 class CReportPopUp;
 class CUIEdit;
@@ -294,6 +296,12 @@ public:
 
     void SetLauncher(LobbyLauncher launcher) { m_Launcher = std::move(launcher); }
 
+    // ---- The user menu and the player-info pop-up ----
+    CUserPopupMenu& GetUserMenu() { return m_UserMenu; }
+    // The pop-up of the last user-info answer, or null.
+    CPlayerInfoPopUp* GetPlayerInfoPopUp() const { return m_pPlayerInfo.get(); }
+    void ClosePlayerInfoPopUp();
+
 private:
     void OnClick(int id);
     void EchoChat(const char* text, const char* whisperTo);
@@ -432,4 +440,8 @@ private:
     LobbyLauncher m_Launcher = DefaultLobbyLauncher();
     std::string m_strHomePageUrl;
     std::string m_strSponsorPageUrl;
+
+    // The user menu and the one player-info pop-up.
+    CUserPopupMenu m_UserMenu{*this};
+    std::unique_ptr<CPlayerInfoPopUp> m_pPlayerInfo;
 };

@@ -341,17 +341,27 @@ void CWaitingRoom::ShowWaitingUsers() {
 
 // ---- users ----
 
-// The user menu opens on rows once it exists.
-void CWaitingRoom::ShowUserPopupMenu(CUIListRow*) {}
-void CWaitingRoom::ShowSeatPopupMenu(CUIListRow*) {}
-void CWaitingRoom::ShowOwnPopupMenu() {}
+void CWaitingRoom::ShowUserPopupMenu(CUIListRow* row) {
+    const char* id = RowText(row, 0);
+    if (id == nullptr) return;
+    m_UserMenu.SetTarget(id, RowNumber(row, 4));
+    m_UserMenu.TrackAtCursor();
+}
+
+void CWaitingRoom::ShowSeatPopupMenu(CUIListRow* row) {
+    ShowUserPopupMenu(row);
+}
+
+void CWaitingRoom::ShowOwnPopupMenu() {
+    m_UserMenu.SetTarget(m_UserInfo.m_szID, m_UserInfo.m_nUserNo);
+    m_UserMenu.TrackAtCursor();
+}
 
 void CWaitingRoom::RequestRowUserInfo(CUIListRow* row) {
     const char* id = RowText(row, 0);
     if (id == nullptr || RowNumber(row, 4) < 0) return;
-    char body[kOtherUserInfoRequestSize];
-    CopyRecordText(body, sizeof body, id);
-    Send(PID_C2S_REQUEST_OTHER_USER_INFO, body, sizeof body);
+    m_UserMenu.SetTarget(id, RowNumber(row, 4));
+    m_UserMenu.RequestUserInfo();
 }
 
 // ---- chat ----

@@ -13,6 +13,7 @@
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_rows.h"
 #include "lobby/popups/exit_popup.h"
+#include "lobby/popups/player_info_popup.h"
 #include "lobby/waiting_room.h"
 #include "platform/message_queue.h"
 
@@ -172,10 +173,28 @@ void CWaitingRoom::OnRecvRefill(const char* body, int bodyLength) {
 }
 
 void CWaitingRoom::OnRecvOtherUserInfo(const char* body) {
-    // The player-info pop-up shows the record once it exists.
     if (ReadPacketI32(body + OtherUserInfoAnswer::kFoundOffset) == 0) return;
-    SetTraceMessage("other user's record: %d",
-                    ReadPacketI32(body + OtherUserInfoAnswer::kRecordOffset));
+    ClosePlayerInfoPopUp();
+    auto popUp = std::make_unique<CPlayerInfoPopUp>(*this);
+    if (!popUp->Create()) return;
+    // Centred over the main window's client area.
+    const int left = (kScreenWidth - CPlayerInfoPopUp::kWidth) / 2;
+    const int top = (kScreenHeight - CPlayerInfoPopUp::kHeight) / 2;
+    plat::Point at{left, top};
+    const CMainWnd* mainWnd = gClientCore != nullptr ? gClientCore->GetMainWnd() : nullptr;
+    if (!popUp->isHosted() && mainWnd != nullptr) at = mainWnd->clientToScreen(at);
+    popUp->setPosition(at.x, at.y);
+    const auto record = ReadRecord<CGameUserInfo>(body + OtherUserInfoAnswer::kRecordOffset);
+    CTendencyPick pick{};
+    CalcTendency(record.m_PlayStyle, pick);
+    popUp->SetTendency(pick);
+    popUp->SetUserInfo(record);
+    popUp->show(true);
+    m_pPlayerInfo = std::move(popUp);
+}
+
+void CWaitingRoom::ClosePlayerInfoPopUp() {
+    m_pPlayerInfo.reset();
 }
 
 void CWaitingRoom::OnRecvVersionCheck(const char* body, int bodyLength) {

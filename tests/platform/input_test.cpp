@@ -111,6 +111,21 @@ TEST_F(Input, MouseMessagesGoToTheWindowUnderThePointerOrTheCaptureInClientCoord
     EXPECT_EQ(got[2].wParam, plat::MK_LBUTTON);
 }
 
+// The pointer's desktop point follows the mouse events, capture or not, and is forgotten with
+// the input state.
+TEST_F(Input, TheCursorPositionIsTheLastMouseEventsDesktopPoint) {
+    Inject(K::MouseMove, {150, 120});
+    EXPECT_EQ(plat::cursorPos(), top.clientToScreen(plat::Point{150, 120}));
+    child.setCapture();
+    Inject(K::ButtonDown, {40, 30}, 1);
+    plat::Window::releaseCapture();
+    EXPECT_EQ(plat::cursorPos(), top.clientToScreen(plat::Point{40, 30}));
+    Key(K::KeyDown, plat::VK_RETURN);
+    EXPECT_EQ(plat::cursorPos(), top.clientToScreen(plat::Point{40, 30})) << "keys leave it";
+    plat::resetInputState();
+    EXPECT_EQ(plat::cursorPos(), (plat::Point{}));
+}
+
 TEST_F(Input, TheWheelGoesToTheFocusInNotchesOf120) {
     child.setFocus();
     Drain();

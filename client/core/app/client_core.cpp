@@ -124,6 +124,10 @@ bool CClientCore::InitStep2() {
         SetTraceMessage("##ERROR## 사운드 초기화 실패 : 게임종료");
         return false;
     }
+    if (m_pUserMenu != nullptr) {
+        if (!m_pUserMenu->Load()) return false;
+        if (m_pMainWnd != nullptr) m_pMainWnd->SetMenu(m_pUserMenu);
+    }
     if (m_pTable != nullptr) m_pTable->LoadTableResources();
     if (m_pLobby != nullptr && !m_pLobby->LoadWaitingRoomImages()) {
         SetTraceMessage("##ERROR## 대기실 이미지 로드실패 : 게임종료");
@@ -183,6 +187,7 @@ void CClientCore::Shutdown() {
     gScreenState = -1;
     if (m_pTable != nullptr) m_pTable->DestroyTableControls();
     if (m_pLobby != nullptr) m_pLobby->DestroyControls();
+    if (m_pUserMenu != nullptr && m_pMainWnd != nullptr) m_pMainWnd->SetMenu(nullptr);
     m_ImageManager.Destroy();
     m_DDrawScreen.Release();
     m_ClientSocket.Cleanup();

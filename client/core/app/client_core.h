@@ -9,6 +9,7 @@
 #include "platform/message_queue.h"
 
 class CMainWnd;
+class CMainWndMenu;
 
 // The client's window timers, on the main window, handled by ClientTimerProc.
 inline constexpr plat::WParam TIMER_FLASH = 97;
@@ -48,6 +49,10 @@ public:
     CLobbyLink* GetLobby() const { return m_pLobby; }
     CTableLink* GetTable() const { return m_pTable; }
     CLoginLink* GetLoginPopUp() const { return m_pLoginPopUp; }
+    // The user pop-up menu: loaded by the second start-up step, then the main window's
+    // commands go to it.
+    void SetUserMenu(CMainWndMenu* menu) { m_pUserMenu = menu; }
+    CMainWndMenu* GetUserMenu() const { return m_pUserMenu; }
 
     const char* GetLastTrace() const { return m_szLastTrace; }
     void SetLastTrace(const char* text);
@@ -74,6 +79,7 @@ private:
     int m_nAccountNumber = 0;
     CLobbyLink* m_pLobby = nullptr;
     CTableLink* m_pTable = nullptr;
+    CMainWndMenu* m_pUserMenu = nullptr;
     bool m_bInFrame = false;
 };
 

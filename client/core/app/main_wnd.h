@@ -30,6 +30,8 @@ public:
 class CMainWndMenu {
 public:
     virtual ~CMainWndMenu() = default;
+    // The menu is made ready by the core's second start-up step; false fails that step.
+    virtual bool Load() { return true; }
     virtual void RequestUserInfo() = 0;
     virtual void Whisper() = 0;
     virtual void ClearBusy() = 0;

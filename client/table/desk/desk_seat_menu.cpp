@@ -1,5 +1,6 @@
 // The seat menu: a right click on a seat panel names the seat's user for the user menu.
 #include <cstdio>
+#include <string>
 
 #include "table/desk/desk_top.h"
 
@@ -29,9 +30,10 @@ void CDeskTop::OnSeatMenu(int x, int y) {
     if (!IsTableState()) return;
     const int seat = FindSeatAt(x, y);
     if (seat < 0) return;
-    // The user menu is not built yet: the target is only traced.
+    const int userNo = m_Rule.m_GameStatusHDM.SeatUserNumber(seat);
     char line[96];
-    std::snprintf(line, sizeof line, "seat menu for seat %d (user %d)", seat,
-                  m_Rule.m_GameStatusHDM.SeatUserNumber(seat));
+    std::snprintf(line, sizeof line, "seat menu for seat %d (user %d)", seat, userNo);
     m_Links.service->Trace(line);
+    const std::string id(m_Rule.m_GameStatusHDM.SeatId(seat));
+    m_Links.lobby->ShowUserMenu(id.c_str(), userNo);
 }

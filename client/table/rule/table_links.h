@@ -114,6 +114,10 @@ public:
     // The report pop-up with the collected chat and the reported ID (null: none).
     virtual void ShowReportPopUp(const char* /*chatText*/, const char* /*targetId*/) {}
 
+    // ---- The user menu on a seat ----
+    // The user menu for that user, at the mouse pointer; returns once it has closed.
+    virtual void ShowUserMenu(const char* /*id*/, int /*userNo*/) {}
+
     // ---- The table screen's buttons and its leaving ----
     virtual void OnMinimizeButton() = 0;
     virtual void OnScreenModeButton() = 0;

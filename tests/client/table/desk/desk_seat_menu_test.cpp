@@ -1,4 +1,4 @@
-// The seat under a right click, in picture coordinates.
+// The seat under a right click, in picture coordinates, and the user menu it opens.
 #include "desk_fixture.h"
 
 namespace {
@@ -40,6 +40,14 @@ TEST_F(DeskSeatMenu, ARightClickOnASeatPanelNamesTheSeatAtThePress) {
     desk.DispatchRButtonDown(bot.x + 5, bot.y + 5);
     EXPECT_TRUE(panel->Contains(bot.x + 5, bot.y + 5)) << at.left << "," << at.top;
     EXPECT_TRUE(service.Traced("seat menu for seat 3 (user 13)"));
+    const std::vector<std::pair<std::string, int>> menus = {{"bot", 13}};
+    EXPECT_EQ(lobby.userMenus, menus) << "the user menu for the seat's user";
+}
+
+TEST_F(DeskSeatMenu, AnEmptySeatOpensNoMenu) {
+    const LayoutPoint empty = Corner(1);
+    desk.OnSeatMenu(empty.x + 10, empty.y + 10);
+    EXPECT_TRUE(lobby.userMenus.empty());
 }
 
 }  // namespace
