@@ -22,7 +22,8 @@ const std::string_view kUsageText =
     "  --bot-pause MS       the pause between hands of bots watched alone (3000)\n"
     "  --bot-plan PLAN      styles: each bot plays the style of its seat (the default);\n"
     "                       call: every bot always checks or calls\n"
-    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n";
+    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n"
+    "  --hand-log FILE      write every hand's seats, cards, bets, pots and result to FILE\n";
 
 namespace {
 
@@ -73,6 +74,7 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--lobby"      ? &options.lobbyFile
                             : name == "--packet-log" ? &options.packetLogFile
                             : name == "--hand-trace" ? &options.handTraceFile
+                            : name == "--hand-log"   ? &options.handLogFile
                                                      : nullptr;
         const bool number =
             name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";

@@ -25,6 +25,8 @@ struct ServerOptions {
     TableSettings tables;
     // One line per hand event is written there; empty: nowhere.
     std::string handTraceFile;
+    // Every hand's seats, cards, bets, pots and result are written there; empty: nowhere.
+    std::string handLogFile;
     bool help = false;
 };
 
