@@ -244,13 +244,15 @@ TEST_F(ReplaySaveProgram, TheSavedHandIsTheServersAndTheViewerListsSortsAndDelet
     const fs::path saved = PlayAndSave();
     ASSERT_FALSE(saved.empty());
 
-    // Both notices are on the table.
+    // Both notices come to the table's chat.
     const fs::path shot = folder.path() / "table.bmp";
-    ASSERT_EQ(driver.Command("screen dump " + shot.string(), kWaitMs), "ok");
-    const std::optional<plat::DecodedImage> table = ReadFrameDump(shot);
-    ASSERT_TRUE(table);
+    auto shown = [&](const char* notice) {
+        if (driver.Command("screen dump " + shot.string(), kWaitMs) != "ok") return false;
+        const std::optional<plat::DecodedImage> table = ReadFrameDump(shot);
+        return table && FindText(*table, {0, 660, 362, 768}, notice, *chatFont, 0xCCCCCC);
+    };
     for (const char* notice : {"Replay file has saved as", "Save Path :"}) {
-        EXPECT_TRUE(FindText(*table, {0, 500, 1024, 768}, notice, *chatFont, 0xCCCCCC)) << notice;
+        EXPECT_TRUE(WaitFor([&] { return shown(notice); }, kWaitMs)) << notice;
     }
 
     // The file is the server's hand.
@@ -387,9 +389,8 @@ TEST_F(ReplaySaveProgram, TheSavedHandIsTheServersAndTheViewerListsSortsAndDelet
     EXPECT_FALSE(fs::exists(saved));
     EXPECT_TRUE(fs::exists(Replays() / kOldReplay));
     EXPECT_EQ(ReadFile(Replays() / "KVFT.kvt"), std::string(kOldReplay) + "\n");
-    tops = RowTops(dates);
-    EXPECT_EQ(tops[0], -1);
-    EXPECT_GE(tops[1], 0);
+    EXPECT_TRUE(WaitFor([&] { return RowTops(dates)[0] == -1; }, 5000)) << "the row is gone";
+    EXPECT_GE(RowTops(dates)[1], 0);
     EXPECT_EQ(driver.Command("click 102 1020", kWaitMs), "ok");
 }
 
