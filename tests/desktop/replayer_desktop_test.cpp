@@ -125,9 +125,13 @@ TEST_F(ReplayerDesktopTest, CaptionLessWindowDragsByItsBackgroundSelectsARowAndA
     ASSERT_TRUE(viewer.Start());
     const std::string window = WindowOfSize(kWidth, kHeight);
     ASSERT_FALSE(window.empty()) << viewer.Stderr();
-    RunTool({xdotool, "windowmove", "--sync", window, "40", "30"});
-    std::string info =
-        Poll([&] { return Info(window); }, [](const std::string& i) { return Corner(i).x == 40; });
+    // The viewer places its window itself: where it stays, the background's corners show.
+    const std::string topLeft = Hex(RgbAt(background, 0, 0));
+    std::string info = Poll([&] { return Info(window); },
+                            [&](const std::string& i) {
+                                const plat::Point c = Corner(i);
+                                return PixelAt(c.x, c.y) == topLeft;
+                            });
     EXPECT_EQ(Field(info, "Border width"), 0);
     EXPECT_NE(info.find("Override Redirect State: no"), std::string::npos) << info;
     plat::Point corner = Corner(info);
@@ -154,6 +158,10 @@ TEST_F(ReplayerDesktopTest, CaptionLessWindowDragsByItsBackgroundSelectsARowAndA
     Button("click");
     EXPECT_EQ(ColourWhen({corner.x + kFirstRow.x, corner.y + kFirstRow.y}, Hex(kSelectedBack)),
               Hex(kSelectedBack));
+    // The status text below the list shows its descenders.
+    const plat::DecodedImage status = Shot({corner.x + 40, corner.y + 488}, 360, 22);
+    EXPECT_TRUE(FindText(status, {0, 0, status.width, status.height}, "Loaded 1 replay files.",
+                         *plat::defaultEditFont(), 0x000000));
     const plat::DecodedImage row = Shot({corner.x + kFirstRowBox.left, corner.y + kFirstRowBox.top},
                                         kFirstRowBox.width(), kFirstRowBox.height());
     EXPECT_TRUE(FindText(row, {0, 0, row.width, row.height}, "2026/12/19 08:01:02",
@@ -169,10 +177,15 @@ TEST_F(ReplayerDesktopTest, CaptionLessWindowDragsByItsBackgroundSelectsARowAndA
     EXPECT_EQ(at.y, corner.y + (kHeight - kDeleteHeight) / 2);
     const std::string wanted = Hex(RgbAt(deleteBackground, 5, 5));
     EXPECT_EQ(ColourWhen({at.x + 5, at.y + 5}, wanted), wanted);
-    const plat::DecodedImage asked = Shot(at, kDeleteWidth, kDeleteHeight);
     for (const char* text :
          {"[2026/12/19 08:01:02 Rose-$1,000 / Two]", "Do you really delete this file?"}) {
-        EXPECT_TRUE(FindText(asked, {70, 25, 360, 65}, text, *plat::defaultEditFont(), 0x000000))
+        EXPECT_TRUE(Poll(
+            [&] {
+                return FindText(Shot(at, kDeleteWidth, kDeleteHeight), {70, 25, 360, 65}, text,
+                                *plat::defaultEditFont(), 0x000000)
+                    .has_value();
+            },
+            [](bool found) { return found; }))
             << text;
     }
     // Cancelled, the replay stays.
@@ -185,9 +198,20 @@ TEST_F(ReplayerDesktopTest, CaptionLessWindowDragsByItsBackgroundSelectsARowAndA
 
 // ---- The file type as the desktop reads it ----
 
-// The arguments of an Exec value by the desktop entry rules: quoted arguments with their
-// backslash escapes, then the field codes (%% a percent sign, %f the file).
-std::vector<std::string> ExecArguments(const std::string& exec, const std::string& file) {
+// The arguments of an Exec value by the desktop entry rules: the string's escapes, then quoted
+// arguments with their backslash escapes, then the field codes (%% a percent sign, %f the
+// file).
+std::vector<std::string> ExecArguments(const std::string& value, const std::string& file) {
+    // The string value's own escapes come first.
+    std::string exec;
+    for (std::size_t i = 0; i < value.size(); ++i) {
+        if (value[i] != '\\' || i + 1 == value.size()) {
+            exec += value[i];
+            continue;
+        }
+        const char c = value[++i];
+        exec += c == 's' ? ' ' : c == 'n' ? '\n' : c == 't' ? '\t' : c == 'r' ? '\r' : c;
+    }
     std::vector<std::string> args;
     std::string arg;
     bool quoted = false, inArg = false;
