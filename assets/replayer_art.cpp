@@ -2,6 +2,8 @@
 // bottom bar and the delete dialog's backgrounds, every button by the names the viewer loads
 // ("nomal", "reflesh" as they are spelled there), the list's header and scroll-bar bitmaps
 // 154-166 and the icon, also as a PNG for the desktop entry.
+#include "assets/replayer_art.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <string>
@@ -39,10 +41,10 @@ AssetCanvas Face(int width, int height, int state) {
     return c;
 }
 
-// A labelled button, or one with a drawn mark; the pressed face sits a pixel lower.
-bool WriteButton(const fs::path& folder, std::string_view stem, int width, int height,
-                 std::string_view text, bool disabled = false,
-                 void (*mark)(AssetCanvas&, int) = nullptr) {
+}  // namespace
+
+bool WriteViewerButton(const fs::path& folder, std::string_view stem, int width, int height,
+                       std::string_view text, bool disabled, void (*mark)(AssetCanvas&, int)) {
     bool ok = true;
     for (int state = 0; state < (disabled ? 4 : 3); ++state) {
         AssetCanvas c = Face(width, height, state);
@@ -57,6 +59,8 @@ bool WriteButton(const fs::path& folder, std::string_view stem, int width, int h
     }
     return ok;
 }
+
+namespace {
 
 void CrossMark(AssetCanvas& c, int shift) {
     const int m = 5 + shift;
@@ -101,17 +105,17 @@ bool WriteBackgrounds(const fs::path& folder) {
 }
 
 bool WriteButtons(const fs::path& folder) {
-    bool ok = WriteButton(folder, "btn_replayView", 106, 30, "Play");
-    ok = WriteButton(folder, "btn_close", 106, 30, "Close") && ok;
-    ok = WriteButton(folder, "btn_delete", 75, 30, "Delete") && ok;
-    ok = WriteButton(folder, "btn_reflesh", 85, 23, "Refresh") && ok;
-    ok = WriteButton(folder, "btn_top_close", 20, 20, "", false, &CrossMark) && ok;
-    ok = WriteButton(folder, "btn_top_small", 20, 20, "", false, &MinusMark) && ok;
-    ok = WriteButton(folder, "btn_replay_upload", 75, 30, "Upload", true) && ok;
-    ok = WriteButton(folder, "btn_replay_delete", 75, 30, "Delete") && ok;
-    ok = WriteButton(folder, "btn_replay_close", 102, 30, "Close") && ok;
-    ok = WriteButton(folder, "btn_wd_delete", 85, 30, "Delete") && ok;
-    return WriteButton(folder, "btn_wd_cancel", 85, 30, "Cancel") && ok;
+    bool ok = WriteViewerButton(folder, "btn_replayView", 106, 30, "Play");
+    ok = WriteViewerButton(folder, "btn_close", 106, 30, "Close") && ok;
+    ok = WriteViewerButton(folder, "btn_delete", 75, 30, "Delete") && ok;
+    ok = WriteViewerButton(folder, "btn_reflesh", 85, 23, "Refresh") && ok;
+    ok = WriteViewerButton(folder, "btn_top_close", 20, 20, "", false, &CrossMark) && ok;
+    ok = WriteViewerButton(folder, "btn_top_small", 20, 20, "", false, &MinusMark) && ok;
+    ok = WriteViewerButton(folder, "btn_replay_upload", 75, 30, "Upload", true) && ok;
+    ok = WriteViewerButton(folder, "btn_replay_delete", 75, 30, "Delete") && ok;
+    ok = WriteViewerButton(folder, "btn_replay_close", 102, 30, "Close") && ok;
+    ok = WriteViewerButton(folder, "btn_wd_delete", 85, 30, "Delete") && ok;
+    return WriteViewerButton(folder, "btn_wd_cancel", 85, 30, "Cancel") && ok;
 }
 
 // An arrow of the scroll bars: 0 up, 1 down, 2 left, 3 right.

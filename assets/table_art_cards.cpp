@@ -121,6 +121,10 @@ void DrawScaledCard(AssetCanvas& tile, const AssetCanvas& card, int x, int y, do
 
 }  // namespace
 
+AssetCanvas CardPicture(int card) {
+    return card == kCardBack ? CardBack() : CardFace(card);
+}
+
 void AddCardArt(TableArt& art) {
     for (int card = 1; card <= 53; ++card) art.plain(TableTil::T02, card, CardFace(card));
     const AssetCanvas back = CardBack();

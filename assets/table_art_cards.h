@@ -1,4 +1,6 @@
 #pragma once
+#include "assets/writers/canvas.h"
+
 // The card size and where a flying card lands: the seat's card origin (or the board's)
 // plus the offset of the card in its flight tiles is where the seat (or the board) draws it.
 inline constexpr int kCardWidth = 80;
@@ -16,3 +18,7 @@ inline constexpr CardFlight kCardFlights[7] = {
     {100, 46, 72}, {105, 13, 75}, {110, 13, 49}, {115, 13, 39},
     {200, 66, 40}, {120, 66, 61}, {205, 27, 30},
 };
+
+// The card pictures the table's card tiles are made of: 1-53 faces, kCardBack the back. The
+// viewer's player draws its cards from them.
+AssetCanvas CardPicture(int card);

@@ -1,58 +1,17 @@
 #include "replayer/replay_view_dlg.h"
 
-#include <cinttypes>
-#include <cstdio>
-
-#include "platform/draw_text.h"
-#include "platform/edit_control.h"
-#include "replay/replay_reader.h"
+#include "replayer/player/player_layout.h"
 #include "replayer/replayer_dlg.h"
 #include "replayer/viewer_images.h"
 
 namespace {
 
-const plat::Rect kPlayerRect{0, 0, 504, 405};
-constexpr int kBottomTop = 405;
-constexpr int kLineHeight = 18;
-constexpr int kTextMargin = 16;
-constexpr plat::ColorRef kPlayerBack = 0x2F4F1F;
-constexpr plat::ColorRef kPlayerText = 0xFFFFFF;
+const plat::Rect kPlayerRect{0, 0, kPlayerWidth, kPlayerHeight};
+constexpr int kBottomTop = kPlayerHeight;
 
 const ViewerButtonFace kUpload{IDC_REPLAY_UPLOAD, {7, 410, 82, 440}, "btn_replay_upload", true};
 const ViewerButtonFace kDelete{IDC_REPLAY_VIEW_DELETE, {82, 410, 157, 440}, "btn_replay_delete"};
 const ViewerButtonFace kClose{IDC_REPLAY_VIEW_CLOSE, {395, 410, 497, 440}, "btn_replay_close"};
-
-std::string Format(const char* format, auto... values) {
-    char line[256];
-    std::snprintf(line, sizeof line, format, values...);
-    return line;
-}
-
-// What the player area says of a replay.
-std::vector<std::string> DescribeReplay(const std::string& path) {
-    const auto read = ReadReplayFile(path);
-    if (const auto* error = std::get_if<ReplayError>(&read)) {
-        return {"This replay file cannot be played.", error->Message()};
-    }
-    const Replay& replay = std::get<Replay>(read);
-    const ReplayInfo& info = replay.info;
-    std::vector<std::string> lines = {
-        Format("%s  %s%s", info.channel.c_str(), info.room.c_str(),
-               info.observer ? "  Observer" : ""),
-        Format("Blinds %" PRId64 " / %" PRId64 "  Ante %" PRId64, info.smallBlind, info.bigBlind,
-               info.ante),
-    };
-    for (const ReplayPlayer& player : info.players) {
-        lines.push_back(Format("%d  %s  %" PRId64, player.number, player.id.c_str(), player.chips));
-    }
-    std::string winners;
-    for (const std::string& id : replay.result.winners)
-        winners += (winners.empty() ? "" : ", ") + id;
-    lines.push_back("Winner: " + winners);
-    lines.push_back("Rank of Winner: " + replay.result.ranking);
-    lines.push_back("Playback is not built yet.");
-    return lines;
-}
 
 }  // namespace
 
@@ -70,7 +29,9 @@ bool CReplayViewDlg::onInitDialog() {
         !CreateViewerButton(m_btnDelete, *this, kDelete, m_szWorkFolder)) {
         return true;
     }
-    m_Lines = DescribeReplay(m_strReplayPath);
+    if (!m_Player.Create(*this, IDC_REPLAY_PLAYER, kPlayerRect)) return true;
+    m_Player.SetMovie((m_szWorkFolder / "kv_replayer.swf").string());
+    m_Player.SetVariable("repl.url", m_strReplayPath);
     return true;
 }
 
@@ -90,16 +51,6 @@ bool CReplayViewDlg::onCommand(int controlId, int) {
 }
 
 void CReplayViewDlg::onPaint(plat::Painter& painter) {
-    painter.fillRect({0, 0, kReplayViewWidth, kBottomTop}, kPlayerBack);
-    painter.setFont(plat::defaultEditFont());
-    painter.setBackgroundTransparent(true);
-    painter.setTextColor(kPlayerText);
-    int top = kTextMargin;
-    for (const std::string& line : m_Lines) {
-        plat::Rect box{kTextMargin, top, kPlayerRect.right - kTextMargin, top + kLineHeight};
-        painter.drawText(line, box, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
-        top += kLineHeight;
-    }
     painter.bitBlt(0, kBottomTop, m_bmpBottom.width(), m_bmpBottom.height(), m_bmpBottom);
 }
 

@@ -11,9 +11,8 @@ plat::Bitmap LoadViewerImage(const std::filesystem::path& workFolder, std::strin
     return plat::Bitmap::loadFile(ViewerImagePath(workFolder, file).string());
 }
 
-bool CreateViewerButton(CSkinButton& button, plat::Window& parent, const ViewerButtonFace& face,
-                        const std::filesystem::path& workFolder) {
-    if (!button.Create(parent, face.id, face.rect)) return false;
+void LoadViewerButtonFace(CSkinButton& button, const ViewerButtonFace& face,
+                          const std::filesystem::path& workFolder) {
     const std::string stem = face.stem;
     const auto path = [&](const char* state) {
         return ViewerImagePath(workFolder, stem + state).string();
@@ -22,5 +21,11 @@ bool CreateViewerButton(CSkinButton& button, plat::Window& parent, const ViewerB
                       down = path("_down.bmp"), disabled = path("_disable.bmp");
     button.LoadBitmaps(normal.c_str(), over.c_str(), down.c_str(),
                        face.hasDisabled ? disabled.c_str() : nullptr);
+}
+
+bool CreateViewerButton(CSkinButton& button, plat::Window& parent, const ViewerButtonFace& face,
+                        const std::filesystem::path& workFolder) {
+    if (!button.Create(parent, face.id, face.rect)) return false;
+    LoadViewerButtonFace(button, face, workFolder);
     return true;
 }

@@ -20,6 +20,9 @@ struct ViewerButtonFace {
     bool hasDisabled = false;
 };
 
+// Gives the button the face's pictures, its disabled one too when it has one.
+void LoadViewerButtonFace(CSkinButton& button, const ViewerButtonFace& face,
+                          const std::filesystem::path& workFolder);
 // False when the button cannot be made.
 bool CreateViewerButton(CSkinButton& button, plat::Window& parent, const ViewerButtonFace& face,
                         const std::filesystem::path& workFolder);

@@ -151,7 +151,7 @@ TEST_F(ReplayerDlgTest, ThePlaybackDialogShowsTheReplayOrWhyItIsRefused) {
     }});
     ASSERT_GE(good.size(), 3u);
     EXPECT_EQ(good.front(), "Rose & Thorn  3 Table");
-    EXPECT_EQ(good.back(), "Playback is not built yet.");
+    EXPECT_EQ(good.back(), "Preflop");
     EXPECT_EQ(bad, (std::vector<std::string>{"This replay file cannot be played.",
                                              "line 43: the number \"9\" is outside 0-5"}));
 }
