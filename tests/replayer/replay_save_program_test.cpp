@@ -3,7 +3,8 @@
 // as a new user would and saves it with Space at the prompt; the file, read back, holds the
 // server's hand and passes xmllint, and the table shows both notices. The lobby's "Replays"
 // then starts the viewer in the program folder: the saved replay is its first row, a click on
-// a column sorts by it, and deleting it removes the file, the row and the index line.
+// a column sorts by it, its player plays it to the end at x4 with the server's board and
+// winners, and deleting it removes the file, the row and the index line.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -26,10 +27,12 @@
 #include "hand_log_reader.h"
 #include "packet_log_reader.h"
 #include "platform/edit_control.h"
+#include "player_report_reader.h"
 #include "program_runner.h"
 #include "replay/replay_reader.h"
 #include "replay/replay_summary.h"
 #include "replay_fixture.h"
+#include "replayer/player/player_ids.h"
 #include "temp_folder.h"
 #include "xml_lint.h"
 
@@ -52,6 +55,7 @@ constexpr int kSpaceKey = 0x20;
 
 // The viewer: its main dialog and list, the delete dialog and its button.
 constexpr int kViewer = 102;
+constexpr int kPlayButton = 1001;
 constexpr int kDeleteButton = 1015;
 constexpr int kDeleteDialog = 134;
 constexpr plat::Rect kListRows{10, 111, 691, 461};
@@ -237,7 +241,7 @@ protected:
     std::unique_ptr<plat::RasterFont> chatFont;
 };
 
-TEST_F(ReplaySaveProgram, TheSavedHandIsTheServersAndTheViewerListsSortsAndDeletesIt) {
+TEST_F(ReplaySaveProgram, TheSavedHandIsTheServersAndTheViewerListsPlaysAndDeletesIt) {
     ASSERT_TRUE(driver.Listening());
     ASSERT_TRUE(StartAndLogIn(client, driver, ports["address-port"], kPlayer, kWaitMs))
         << client.Stderr();
@@ -379,6 +383,33 @@ TEST_F(ReplaySaveProgram, TheSavedHandIsTheServersAndTheViewerListsSortsAndDelet
     tops = WaitFor([&] { return RowTops(dates)[1] < RowTops(dates)[0]; }, 5000) ? RowTops(dates)
                                                                                 : tops;
     EXPECT_LT(tops[1], tops[0]) << "sorted by the winner";
+
+    // Played from the list at x4, the player ends on the server's board and winners.
+    ASSERT_EQ(driver.Command("mouse 102 click 100 " + std::to_string(tops[0] + 4), kWaitMs), "ok");
+    ASSERT_EQ(driver.Command("click 102 " + std::to_string(kPlayButton), kWaitMs), "ok");
+    ASSERT_TRUE(driver.WaitFor("open 136", kWaitMs));
+    for (int press = 0; press < 2; ++press) {
+        ASSERT_EQ(driver.Command("click 136 " + std::to_string(IDC_PLAYER_SPEED), kWaitMs), "ok");
+    }
+    ASSERT_EQ(driver.Command("click 136 " + std::to_string(IDC_PLAYER_PLAY), kWaitMs), "ok");
+    const std::optional<PlayerReport> end = WaitForPlayerEnd(driver, kHandMs);
+    ASSERT_TRUE(end);
+    EXPECT_EQ(end->speed, 4);
+    std::vector<int> board;
+    for (const int card : hand.board) {
+        if (card != 0) board.push_back(card);
+    }
+    EXPECT_EQ(end->board, board);
+    std::vector<int> winnerPositions;
+    for (int seat = 0; seat < 6; ++seat) {
+        if (hand.winner[seat]) winnerPositions.push_back(position(seat));
+    }
+    std::sort(winnerPositions.begin(), winnerPositions.end());
+    std::vector<int> shownWinners = end->winners;
+    std::sort(shownWinners.begin(), shownWinners.end());
+    EXPECT_EQ(shownWinners, winnerPositions);
+    ASSERT_EQ(driver.Command("click 136 1017", kWaitMs), "ok");
+    ASSERT_TRUE(driver.WaitFor("close 136", kWaitMs));
 
     // Deleting the saved replay removes its file, its row and its index line.
     ASSERT_EQ(driver.Command("mouse 102 click 100 " + std::to_string(tops[0] + 4), kWaitMs), "ok");
