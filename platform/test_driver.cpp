@@ -144,6 +144,7 @@ std::string execute(std::string_view line) {
     if (command == "click") return clickControl(*dialog, line);
     if (command == "text") return setText(*dialog, line);
     if (command == "key") return pressKey(*dialog, line);
+    if (command == "mouse") return executeWindowPointerCommand(*dialog, line);
     if (command == "dump") {
         return writeBmpFile(dialog->picture(), std::string(line)) ? "ok" : "error cannot write";
     }

@@ -15,6 +15,9 @@ namespace plat {
 //   text <templateId> <controlId> <text>  set an edit control's text (UTF-8)
 //   key <templateId> <vk>               a key press for the dialog's focus
 //   dump <templateId> <path>            write the dialog's picture as a BMP file
+//   mouse <templateId> move|click|rclick|dblclick|down|up <x> <y>
+//                                       the pointer on a dialog that is a window of its own,
+//                                       at a point of its picture, as the desktop's would be
 //   answer <id>                         the button (IDOK, IDCANCEL, IDYES, IDNO) that answers
 //                                       the next message box shown without a display
 // and, for the main window the program names with testDriverSetScreen (reported as

@@ -151,4 +151,10 @@ std::string executeScreenCommand(std::string_view arguments) {
     return pointerCommand(action, arguments, *top);
 }
 
+std::string executeWindowPointerCommand(Window& top, std::string_view arguments) {
+    if (!top.isTopLevel()) return "error not a window of its own";
+    const std::string_view action = takeWord(arguments);
+    return pointerCommand(action, arguments, top);
+}
+
 }  // namespace plat

@@ -13,4 +13,9 @@ WindowHandle testDriverScreen();
 // Runs one "screen ..." command (the words after "screen") and gives its answer.
 std::string executeScreenCommand(std::string_view arguments);
 
+class Window;
+// Runs a pointer command ("click X Y", "move", "down", "up", "rclick", "dblclick") on a
+// top-level window of its own, a dialog's, as the desktop's pointer would.
+std::string executeWindowPointerCommand(Window& top, std::string_view arguments);
+
 }  // namespace plat

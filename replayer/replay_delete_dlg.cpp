@@ -53,7 +53,10 @@ void CReplayDeleteDlg::onPaint(plat::Painter& painter) {
     painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(0x000000);
-    const std::uint32_t format = plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX;
+    // The rows are 12 pixels, less than the layer's font with its descenders: unclipped, a
+    // "y" or a "$" shows whole.
+    const std::uint32_t format =
+        plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX | plat::DT_NOCLIP;
     plat::Rect box = kReplayTextRect;
     painter.drawText(m_strReplayText, box, format);
     box = kQuestionRect;

@@ -170,5 +170,7 @@ void CReplayerDlg::onPaint(plat::Painter& painter) {
     painter.setFont(plat::defaultEditFont());
     painter.setBackgroundTransparent(true);
     painter.setTextColor(0x000000);
-    painter.drawText(status, box, plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX);
+    // The status row is 11 pixels, less than the layer's font: unclipped, its descenders show.
+    painter.drawText(status, box,
+                     plat::DT_LEFT | plat::DT_SINGLELINE | plat::DT_NOPREFIX | plat::DT_NOCLIP);
 }

@@ -40,6 +40,7 @@ DialogDriver::DialogDriver() : m_path((m_folder.path() / "driver.sock").string()
 }
 
 DialogDriver::~DialogDriver() {
+    for (const int fd : m_setAside) ::close(fd);
     if (m_connection >= 0) ::close(m_connection);
     if (m_listener >= 0) ::close(m_listener);
 }
@@ -105,4 +106,12 @@ std::optional<std::string> DialogDriver::Command(const std::string& line, int ti
     }
     m_held = std::move(held);
     return answer;
+}
+
+bool DialogDriver::DriveNextProgram(int timeoutMs) {
+    if (m_connection >= 0) m_setAside.push_back(m_connection);
+    m_connection = -1;
+    m_input.clear();
+    m_held.clear();
+    return Accept(timeoutMs);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "temp_folder.h"
 
@@ -31,6 +32,11 @@ public:
     // before it are kept for the next reads. Nothing at the time limit.
     std::optional<std::string> Command(const std::string& line, int timeoutMs);
 
+    // A program started by the one driven (which passes its CORVANTILE_TEST_DRIVER on) is
+    // driven from now on: the current program's connection is kept open but no longer read,
+    // and the next program to connect is waited for. False when none came in time.
+    bool DriveNextProgram(int timeoutMs);
+
 private:
     bool Accept(int timeoutMs);
 
@@ -40,4 +46,5 @@ private:
     int m_connection = -1;
     std::string m_input;
     std::deque<std::string> m_held;  // report lines read while waiting for an answer
+    std::vector<int> m_setAside;     // connections of programs no longer driven
 };

@@ -75,6 +75,10 @@ bool DevServer::OpenLobby() {
         ServerLog("cannot write the hand trace %s", m_options.handTraceFile.c_str());
         return false;
     }
+    if (!m_options.handLogFile.empty() && !m_context.tables.Hands().Open(m_options.handLogFile)) {
+        ServerLog("cannot write the hand log %s", m_options.handLogFile.c_str());
+        return false;
+    }
     m_context.lobby.SetTableFactory(
         [this](Room& room) { return m_context.tables.Make(room, m_context.lobby); });
     if (!m_options.reportLogFile.empty() && !m_context.reportLog.Open(m_options.reportLogFile)) {

@@ -25,7 +25,8 @@ const std::string_view kUsageText =
     "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n"
     "  --report-log FILE    append the body of every player report (1,572 bytes) to FILE\n"
     "  --recharge-salt SALT the 12 lower-case letters the recharge page's signature binds\n"
-    "                       (the client's RechargeSalt default)\n";
+    "                       (the client's RechargeSalt default)\n"
+    "  --hand-log FILE      write every hand's seats, cards, bets, pots and result to FILE\n";
 
 namespace {
 
@@ -85,6 +86,7 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--packet-log" ? &options.packetLogFile
                             : name == "--hand-trace" ? &options.handTraceFile
                             : name == "--report-log" ? &options.reportLogFile
+                            : name == "--hand-log"   ? &options.handLogFile
                                                      : nullptr;
         const bool number =
             name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";

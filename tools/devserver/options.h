@@ -30,6 +30,8 @@ struct ServerOptions {
     std::string reportLogFile;
     // What the recharge page's digest binds, shared with the client's default.
     std::string rechargeSalt = kDefaultRechargeSalt;
+    // Every hand's seats, cards, bets, pots and result are written there; empty: nowhere.
+    std::string handLogFile;
     bool help = false;
 };
 

@@ -7,6 +7,7 @@
 #include "core/app/web_settings.h"
 #include "platform/cursor.h"
 #include "platform/file_bytes.h"
+#include "platform/paths.h"
 #include "replay/replay_index.h"
 #include "replay/replay_text.h"
 #include "replay/strict_xml.h"
@@ -44,8 +45,9 @@ std::tm LocalNow() {
 
 ReplayPlace ClientReplayPlace() {
     ReplayPlace place;
-    std::error_code error;
-    place.folder = std::filesystem::current_path(error);
+    // The program folder, not the folder current now: the table is built before the client
+    // makes the program folder its current folder, and the viewer lists the program folder's.
+    place.folder = plat::programFolder();
     CRegKeyHolder key;
     key.Open();
     place.xmlns = key.GetString("ReplayXmlns", LoadWebSettings().m_strHomePageUrl);

@@ -42,6 +42,8 @@ TEST(LobbyConfig, AFileGivesChannelsRoomsAndMoney) {
         "server  My Server  \n"
         "money 5000\n"
         "money alice 77\n"
+        "comment * Hi <all> & \"gl\" --\n"
+        "comment alice \xBE\xC8\xB3\xE7 & bye\n"
         "channel 12 30 highlight,under=9000 Night owls | Late games # night\n"
         "room 12 25 seats=2,observers=0,noquick Duel room\n",
         error);
@@ -49,6 +51,8 @@ TEST(LobbyConfig, AFileGivesChannelsRoomsAndMoney) {
     EXPECT_EQ(config->serverName, "My Server");
     EXPECT_EQ(config->StartMoney("alice"), 77);
     EXPECT_EQ(config->StartMoney("bob"), 5000);
+    EXPECT_EQ(config->Comment("alice"), "\xBE\xC8\xB3\xE7 & bye");
+    EXPECT_EQ(config->Comment("bob"), "Hi <all> & \"gl\" --");
     ASSERT_EQ(config->channels.size(), 1u);
     const ChannelConfig& channel = config->channels[0];
     EXPECT_EQ(channel.id, 12);
@@ -88,7 +92,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         BadLine{"server X\n", "the file names no channel"},
         BadLine{"channel 1 10 - A\nbogus\n",
-                "line 2: expected server, money, channel, room or refill"},
+                "line 2: expected server, money, comment, channel, room or refill"},
+        BadLine{"comment\nchannel 1 10 - A\n", "line 1: expected comment ID TEXT"},
+        BadLine{"comment * 1234567890123456789012345\nchannel 1 10 - A\n",
+                "line 1: a comment takes at most 24 bytes"},
         BadLine{"channel 0 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 40000 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 1 301 - A\n", "line 1: the user limit must be 1 to 300"},
@@ -138,6 +145,33 @@ TEST(LobbyPlayers, AvatarsStayAmongTheClientsSixteen) {
         EXPECT_LT(AvatarForUser(userNo), 16) << userNo;
     }
     EXPECT_EQ(AvatarForUser(17), 1);
+}
+
+// The comment goes into the record's 24 free bytes at 37: NUL-ended when shorter, whole CP949
+// characters only, nothing spilling into the grade after it.
+TEST(LobbyPlayers, TheCommentFillsTheRecordsFreeBytes) {
+    struct Case {
+        std::string comment;
+        std::string stored;
+    };
+    const std::string full(24, 'x');
+    const Case cases[] = {
+        {"", ""},
+        {"Hi <all> & \"gl\" -- \xBE\xC8\xB3\xE7", "Hi <all> & \"gl\" -- \xBE\xC8\xB3\xE7"},
+        {full, full},
+        {full + "yz", full},
+        {std::string(23, 'x') + "\xBE\xC8", std::string(23, 'x')},
+    };
+    for (const Case& c : cases) {
+        LobbyPlayer player;
+        player.id = "alice";
+        player.money = 1000000;
+        player.comment = c.comment;
+        const CGameUserInfo user = player.UserRecord();
+        const char* field = reinterpret_cast<const char*>(&user) + 37;
+        EXPECT_EQ(std::string(field, strnlen(field, 24)), c.stored) << c.comment;
+        EXPECT_EQ(user.m_nGrade, player.Grade()) << c.comment;
+    }
 }
 
 TEST(RoomStakes, FollowTheBaseInSixtyFourBits) {

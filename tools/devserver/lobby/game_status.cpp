@@ -1,6 +1,7 @@
 #include "devserver/lobby/game_status.h"
 
 #include "core/net/table_records.h"
+#include "devserver/lobby/lobby_player.h"
 
 namespace {
 
@@ -12,6 +13,7 @@ CGameUserInfo SeatUser(const RoomPlace& place) {
     user.m_Money = place.chips;
     user.m_nWin = place.wins;
     user.m_nLose = place.losses;
+    SetUserComment(user, place.comment);
     return user;
 }
 

@@ -62,6 +62,7 @@ LobbyPlayer* Lobby::PlayerOf(Session& session) {
     player->id = session.UserId();
     player->userNo = session.UserNo();
     player->avatar = AvatarForUser(player->userNo);
+    player->comment = m_config.Comment(player->id);
     auto saved = m_saved.find(player->id);
     if (saved != m_saved.end()) {
         player->money = saved->second.money;

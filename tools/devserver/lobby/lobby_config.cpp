@@ -12,6 +12,8 @@ const std::string_view kLobbyFileHelp =
     "  server NAME                       the server's name in the channel list\n"
     "  money AMOUNT                      every player's starting money (1,000,000)\n"
     "  money ID AMOUNT                   one member's starting money\n"
+    "  comment ID TEXT                   one member's comment (at most 24 bytes); ID * for\n"
+    "                                    everyone without one\n"
     "  channel ID LIMIT OPTIONS NAME [| DESCRIPTION]\n"
     "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT\n"
     "  room CHANNEL BASE OPTIONS TITLE   OPTIONS: - or a comma list of seats=1..6,\n"
@@ -25,6 +27,8 @@ constexpr std::int64_t kDefaultStartMoney = 1000000;
 constexpr int kMaxUserLimit = 300;
 constexpr std::int64_t kDemoRefillAmount = 100000;
 constexpr int kDemoRefillTimes = 3;
+// Hi <all> & "gl" -- 안녕, in CP949.
+constexpr const char* kDemoComment = "Hi <all> & \"gl\" -- \xBE\xC8\xB3\xE7";
 
 template <typename T>
 std::optional<T> Number(std::string_view text, T least, T most) {
@@ -82,7 +86,8 @@ public:
         if (key == "channel") return Channel(rest, config);
         if (key == "room") return Room(rest, config);
         if (key == "refill") return Refill(rest, config);
-        return Fail("expected server, money, channel, room or refill");
+        if (key == "comment") return Comment(rest, config);
+        return Fail("expected server, money, comment, channel, room or refill");
     }
 
     bool Finish(LobbyConfig& config) {
@@ -147,6 +152,18 @@ private:
         }
         config.refillAmount = *amount;
         config.refillTimes = *times;
+        return true;
+    }
+
+    bool Comment(std::string_view rest, LobbyConfig& config) {
+        const std::string_view id = NextWord(rest);
+        const std::string_view text = Trim(rest);
+        if (id.empty()) return Fail("expected comment ID TEXT");
+        if (id.size() > LobbyConfig::kMaxNameLength) return Fail("an ID takes at most 31 bytes");
+        if (text.size() > LobbyConfig::kMaxCommentLength) {
+            return Fail("a comment takes at most 24 bytes");
+        }
+        (id == "*" ? config.comment : config.memberComments[std::string(id)]) = std::string(text);
         return true;
     }
 
@@ -236,8 +253,9 @@ LobbyConfig LobbyConfig::Demo() {
     config.startMoney = kDefaultStartMoney;
     config.refillAmount = kDemoRefillAmount;
     config.refillTimes = kDemoRefillTimes;
+    config.comment = kDemoComment;
     config.channels = {
-        {1, "Free Channel 1", "For everyone", 300, false, 0},
+        {1, "Free & Easy", "For everyone", 300, false, 0},
         {2, "Free Channel 2", "For everyone", 300, false, 0},
         {3, "High Stakes", "Big money", 100, true, 0},
         {4, "Beginners", "Under $500,000", 100, false, 500000},
@@ -289,4 +307,9 @@ std::optional<LobbyConfig> LobbyConfig::Load(const std::string& path, std::strin
 std::int64_t LobbyConfig::StartMoney(const std::string& id) const {
     auto found = memberMoney.find(id);
     return found != memberMoney.end() ? found->second : startMoney;
+}
+
+const std::string& LobbyConfig::Comment(const std::string& id) const {
+    auto found = memberComments.find(id);
+    return found != memberComments.end() ? found->second : comment;
 }

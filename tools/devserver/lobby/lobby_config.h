@@ -39,15 +39,20 @@ struct LobbyConfig {
     // times; 0 times: never.
     std::int64_t refillAmount = 0;
     int refillTimes = 0;
+    // The comment of every player's record, and of single members by ID.
+    std::string comment;
+    std::map<std::string, std::string> memberComments;
 
     // Channels 1 to 4: two normal ones, a highlighted one and one for small money; channel 5,
-    // which the client shows with the sponsor banner; a few rooms in each.
+    // which the client shows with the sponsor banner; a few rooms in each. Channel 1's name
+    // and the players' comment hold markup characters, so that replays meet them.
     static LobbyConfig Demo();
     // Reads the text of a lobby file; on a fault, nothing and `error` names the line.
     static std::optional<LobbyConfig> Parse(std::string_view text, std::string& error);
     static std::optional<LobbyConfig> Load(const std::string& path, std::string& error);
 
     std::int64_t StartMoney(const std::string& id) const;
+    const std::string& Comment(const std::string& id) const;
 
     // What the records and the client's tables hold.
     static constexpr std::size_t kMaxChannels = 100;
@@ -55,6 +60,8 @@ struct LobbyConfig {
     static constexpr std::size_t kMaxNameLength = 31;
     static constexpr std::size_t kMaxDescriptionLength = 15;
     static constexpr std::size_t kMaxTitleLength = 32;
+    // The free bytes of a user record.
+    static constexpr std::size_t kMaxCommentLength = 24;
     // Channel ids travel as int16.
     static constexpr int kMaxChannelId = 32767;
     // Stakes are 4 x the base and a room's figure 400 x it.

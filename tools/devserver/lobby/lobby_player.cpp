@@ -1,6 +1,9 @@
 #include "devserver/lobby/lobby_player.h"
 
+#include <algorithm>
 #include <array>
+#include <cstddef>
+#include <cstring>
 
 #include "devserver/lobby/lobby_room.h"
 
@@ -43,7 +46,22 @@ CGameUserInfo LobbyPlayer::UserRecord() const {
     user.m_Money = CurrentMoney();
     user.m_nWin = wins;
     user.m_nLose = losses;
+    SetUserComment(user, comment);
     return user;
+}
+
+void SetUserComment(CGameUserInfo& user, const std::string& comment) {
+    static_assert(offsetof(CGameUserInfo, m_Reserved37) == kUserCommentOffset);
+    static_assert(sizeof user.m_Reserved37 == kUserCommentField);
+    // Whole CP949 characters only: a lead byte above 0x80 takes its trail byte along.
+    std::size_t length = 0;
+    while (length < comment.size()) {
+        const std::size_t step = static_cast<unsigned char>(comment[length]) > 0x80 ? 2 : 1;
+        if (length + step > std::min(comment.size(), kUserCommentField)) break;
+        length += step;
+    }
+    std::memset(user.m_Reserved37, 0, kUserCommentField);
+    std::memcpy(user.m_Reserved37, comment.data(), length);
 }
 
 CWaitingPlayer LobbyPlayer::WaitingRecord() const {

@@ -21,6 +21,8 @@ struct LobbyPlayer {
     std::uint8_t avatar = 0;
     // Refills given so far.
     int refills = 0;
+    // The comment of the player's record (CP949, at most kUserCommentField bytes).
+    std::string comment;
 
     LobbyChannel* channel = nullptr;
     Room* room = nullptr;
@@ -32,6 +34,11 @@ struct LobbyPlayer {
     CGameUserInfo UserRecord() const;
     CWaitingPlayer WaitingRecord() const;
 };
+
+// A user record's comment: the 24 free bytes at offset 37, NUL-ended unless it fills them.
+inline constexpr std::size_t kUserCommentOffset = 37;
+inline constexpr std::size_t kUserCommentField = 24;
+void SetUserComment(CGameUserInfo& user, const std::string& comment);
 
 // Grades 1 to 10 by money: the client has art for no others.
 std::int8_t GradeForMoney(std::int64_t money);

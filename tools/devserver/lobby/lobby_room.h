@@ -36,6 +36,8 @@ struct RoomPlace {
     std::int64_t chips = 0;
     std::int32_t wins = 0;
     std::int32_t losses = 0;
+    // The comment of the seat's user record.
+    std::string comment;
 
     bool Empty() const { return id.empty(); }
 };

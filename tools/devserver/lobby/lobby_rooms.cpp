@@ -136,6 +136,7 @@ void Lobby::Seat(LobbyPlayer& player, Room& room, int place) {
     taken.chips = player.money;
     taken.wins = player.wins;
     taken.losses = player.losses;
+    taken.comment = player.comment;
     player.room = &room;
     player.place = place;
     ServerLog("connection %d: '%s' took place %d of room %d in channel %d",

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cinttypes>
 #include <cstdio>
+#include <iterator>
 
 #include "core/net/packet_ids.h"
 #include "devserver/lobby/game_status.h"
@@ -15,6 +16,10 @@ namespace {
 
 constexpr int kSeats = table_wire::kSeats;
 constexpr const char* kBotNames[] = {"Rock", "Shark", "Fish", "Maniac", "Caller"};
+// Bot IDs and comments carry markup characters and Hangul (CP949), so that every replay of a
+// bot table meets them: "<&>", "\"--" and "콜" by turns.
+constexpr const char* kBotMarks[] = {"<&>", "\"--", "\xC4\xDD"};
+constexpr const char* kBotComment = "<bot> & \"calls\" -- \xC4\xDD";
 // Bots' user numbers lie far above any account's.
 constexpr std::int32_t kBotUserNumbers = 2000000000;
 
@@ -35,7 +40,8 @@ std::uint64_t SeedOf(const Room& room, const TableSettings& settings) {
 }
 
 std::string BotName(BotStyle style, int count) {
-    return std::string(kBotNames[static_cast<int>(style)]) + "-bot" + std::to_string(count);
+    return std::string(kBotNames[static_cast<int>(style)]) + "-bot" + std::to_string(count) +
+           kBotMarks[(count - 1) % std::size(kBotMarks)];
 }
 
 std::string Money(const std::int64_t* values, int count) {
@@ -101,6 +107,7 @@ void HoldemTable::SeatBots(TableTime now) {
         bot.userNo = kBotUserNumbers + m_room.Id() * kSeats + seat;
         bot.id = BotName(style, ++m_botsSeated);
         bot.chips = m_room.stakes.limitMoney / 2;
+        bot.comment = kBotComment;
         if (m_lobby.SeatBot(m_room, bot) != seat) break;
         m_engine.SeatBot(seat, bot.userNo, bot.chips, style, now);
         ++bots;
@@ -286,6 +293,7 @@ void HoldemTable::OnHandStart(const Game2CStartGamePacketDataHDM& start, const H
     ++m_room.games;
     TraceState("start", std::to_string(start.dealer) + " " + std::to_string(start.smallBlind) +
                             " " + std::to_string(start.bigBlind));
+    LogHandStart();
     for (int place = 0; place < kRoomPlaces; ++place) {
         Session* session = m_room.places[place].session;
         if (session == nullptr) continue;
@@ -301,6 +309,12 @@ void HoldemTable::OnHandStart(const Game2CStartGamePacketDataHDM& start, const H
     m_lobby.RoomChanged(m_room);
 }
 
+void HoldemTable::LogHandStart() {
+    std::string ids[kSeats];
+    for (int s = 0; s < kSeats; ++s) ids[s] = m_room.places[s].id;
+    m_hall.Hands().HandStarted(m_room.Id(), m_engine, ids);
+}
+
 void HoldemTable::OnBetStart(int smallBlindSeat) {
     TraceState("betstart", std::to_string(smallBlindSeat));
     unsigned char body[kBetStartSize];
@@ -311,6 +325,7 @@ void HoldemTable::OnBetStart(int smallBlindSeat) {
 void HoldemTable::OnBet(const Game2CNotifyBetPacketDataHDM& notice) {
     TraceState("bet", std::to_string(notice.actingSeat) + " " + std::to_string(notice.code) + " " +
                           std::to_string(notice.nextSeat));
+    m_hall.Hands().BetMade(m_room.Id(), m_engine, notice);
     unsigned char body[Game2CNotifyBetPacketDataHDM::kSize];
     notice.Write(body);
     SendToAll(PID_GAME2C_NOTIFY_BET_HDM, body, sizeof body);
@@ -318,6 +333,7 @@ void HoldemTable::OnBet(const Game2CNotifyBetPacketDataHDM& notice) {
 
 void HoldemTable::OnPotStatus(const Game2CPotStatusPacketDataHDM& pot) {
     TraceState("pot", std::to_string(pot.nextSeat));
+    m_hall.Hands().StreetDealt(m_room.Id(), m_engine, pot);
     unsigned char body[Game2CPotStatusPacketDataHDM::kSize];
     pot.Write(body);
     SendToAll(PID_GAME2C_NOTIFY_POT_STATUS_HDM, body, sizeof body);
@@ -333,6 +349,7 @@ void HoldemTable::OnResult(const CGameResultHDM& result) {
     SyncChips();
     TraceState("result", Money(result.seatMoney, kSeats) + " " + Money(result.resultMoney, kSeats) +
                              " " + std::to_string(result.allinShowdown));
+    m_hall.Hands().HandEnded(m_room.Id(), m_engine, result);
     unsigned char body[CGameResultHDM::kSize];
     result.Write(body, false);
     SendToAll(PID_GAME2C_PROVIDE_GAME_RESULT_HDM, body, sizeof body);
@@ -341,6 +358,7 @@ void HoldemTable::OnResult(const CGameResultHDM& result) {
 
 void HoldemTable::OnSeatDropped(int seat, std::int32_t userNumber) {
     TraceState("drop", std::to_string(seat));
+    m_hall.Hands().SeatDropped(m_room.Id(), seat);
     unsigned char body[kDisconnectNoticeSize];
     table_wire::WriteI32(body, userNumber);
     SendToAll(PID_GAME2C_NOTIFY_DISCONNECT_HDM, body, sizeof body, m_room.places[seat].session);

@@ -62,6 +62,7 @@ private:
     // the status only when its user changed.
     void RenameBoughtIn();
     void TraceState(const char* event, const std::string& detail) const;
+    void LogHandStart();
 
     Room& m_room;
     TableHall& m_hall;

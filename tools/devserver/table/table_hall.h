@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "devserver/lobby/lobby_room.h"
+#include "devserver/table/hand_log.h"
 #include "devserver/table/table_bot.h"
 #include "devserver/table/table_stakes.h"
 
@@ -45,6 +46,8 @@ public:
     bool OpenTrace(const std::string& path);
     bool Tracing() const { return m_trace != nullptr; }
     void Trace(const std::string& line);
+    // The hands for tests to compare with a client's replay (--hand-log).
+    HandLog& Hands() { return m_hands; }
 
     // The table of a new room.
     std::unique_ptr<RoomTable> Make(Room& room, Lobby& lobby);
@@ -61,4 +64,5 @@ private:
     Clock m_clock;
     std::vector<HoldemTable*> m_tables;
     std::FILE* m_trace = nullptr;
+    HandLog m_hands;
 };

@@ -12,10 +12,7 @@ class AllinHand : public ReplayTable {
 protected:
     void PlayAllin() {
         StartHand();
-        Push(kBetStart, golden::BetStart(2));
-        Settle();
-        After(1000, kBet, golden::BetNotice({2, 3, 2, 1, 2008, 200, 200, 800}));
-        After(500, kBet, golden::BetNotice({3, 1, 2, 2, 2008, 400, 200, 800}));
+        PostBlinds();
         After(800, kBet, golden::BetNotice({1, 2, 2, 0, 2006, 0, 0, 800}));
         After(900, kBet, golden::BetNotice({2, 3, 2, 0, 2007, 9900, 9500, 9900}));
         After(700, kBet, golden::BetNotice({3, 2, 2, 0, 2010, 9900, 0, 9900}));
@@ -26,17 +23,6 @@ protected:
         After(10, kResult, result);
     }
 };
-
-constexpr std::string_view kAllinSummary =
-    "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n"
-    "<corvantile-replay xmlns=\"http://corvantile.example/\">\r\n"
-    "<!--\r\n"
-    "2026/12/19 08:01:02\r\n"
-    "Rose-$100\r\n"
-    "3\r\n"
-    "me\r\n"
-    "A,5 Full House\r\n"
-    "-->\r\n";
 
 // The reveals name the hands over street + 4 cards; the percentages come from the flop on.
 constexpr std::string_view kAllinBody =
@@ -58,13 +44,13 @@ constexpr std::string_view kAllinBody =
     "\t</preflop>\r\n"
     "\t<flop>\r\n"
     "\t\t<system action=\"deal\" card=\"5:18:31\"/>\r\n"
-    "\t\t<player action=\"show-percent\" number=\"0\" value=\"83\" hands=\"5,A Full House\"/>\r\n"
-    "\t\t<player action=\"show-percent\" number=\"5\" value=\"17\" hands=\"5,3 Full House\"/>\r\n"
+    "\t\t<player action=\"show-percent\" number=\"0\" value=\"100\" hands=\"5,A Full House\"/>\r\n"
+    "\t\t<player action=\"show-percent\" number=\"5\" value=\"0\" hands=\"5,3 Full House\"/>\r\n"
     "\t</flop>\r\n"
     "\t<turn>\r\n"
     "\t\t<system action=\"deal\" card=\"40\"/>\r\n"
-    "\t\t<player action=\"show-percent\" number=\"0\" value=\"83\" hands=\"A,5 Full House\"/>\r\n"
-    "\t\t<player action=\"show-percent\" number=\"5\" value=\"17\" hands=\"5,3 Full House\"/>\r\n"
+    "\t\t<player action=\"show-percent\" number=\"0\" value=\"99\" hands=\"A,5 Full House\"/>\r\n"
+    "\t\t<player action=\"show-percent\" number=\"5\" value=\"1\" hands=\"5,3 Full House\"/>\r\n"
     "\t</turn>\r\n"
     "\t<river>\r\n"
     "\t\t<system action=\"deal\" card=\"52\"/>\r\n"
@@ -90,8 +76,9 @@ TEST_F(AllinHand, RunOutIsSavedByteForByteAndReadsBack) {
     PlayAllin();
     ASSERT_TRUE(recorder.SaveReplayFile());
     const std::string saved = ReadAll(SavedFile());
-    EXPECT_EQ(saved,
-              std::string(kAllinSummary) + std::string(kThreeSeatsHead) + std::string(kAllinBody));
+    EXPECT_EQ(saved, SavedHead("Rose-$100", 3, "me", "A,5 Full House") +
+                         std::string(kThreeSeatsHead) + std::string(kAllinBody));
+    ExpectReadable(SavedFile());
     const auto read = ReadReplay(saved);
     ASSERT_TRUE(std::holds_alternative<Replay>(read)) << std::get<ReplayError>(read).Message();
     EXPECT_EQ(std::get<Replay>(read).result.money[5], -9900);

@@ -55,8 +55,7 @@ TEST_P(Escaping, IsEscapedCleanedAndReadsBack) {
     if (!c.summary.empty()) {
         EXPECT_TRUE(HasLine(saved, c.summary)) << saved;
     }
-    const auto read = ReadReplay(saved);
-    EXPECT_TRUE(std::holds_alternative<Replay>(read)) << std::get<ReplayError>(read).Message();
+    ExpectReadable(SavedFile());
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -95,7 +94,7 @@ TEST_F(Escaping, NamespaceSettingIsEscapedToo) {
     EXPECT_TRUE(HasLine(
         saved, "<corvantile-replay xmlns=\"http://x.example/?a=1&amp;b=&quot;2&quot;&lt;\">"))
         << saved;
-    EXPECT_TRUE(std::holds_alternative<Replay>(ReadReplay(saved)));
+    ExpectReadable(SavedFile());
 }
 
 }  // namespace

@@ -15,23 +15,8 @@ protected:
     // folds on it, seat 2 and the player check it down; the player's aces full win.
     void PlayShowdown() {
         StartHand();
-        Push(kBetStart, golden::BetStart(2));
-        Settle();
-        After(1000, kBet, golden::BetNotice({2, 3, 2, 1, 2008, 200, 200, 800}));
-        After(500, kBet, golden::BetNotice({3, 1, 2, 2, 2008, 400, 200, 800}));
-        After(2100, kBet, golden::BetNotice({1, 2, 2, 0, 2004, 400, 0, 800}));
-        After(900, kBet, golden::BetNotice({2, 3, 2, 0, 2004, 400, 0, 800}));
-        After(700, kBet, golden::BetNotice({3, 1, 2, 0, 2005, 400, 0, 800}));
-        After(10, kPot, golden::Pot(2, {5, 18, 31}, 400, 1, 1200));
-        After(300, kBet, golden::BetNotice({2, 3, 5, 0, 2005, 0, 0, 400}));
-        After(400, kBet, golden::BetNotice({3, 1, 5, 0, 2005, 0, 0, 400}));
-        After(1200, kBet, golden::BetNotice({1, 2, 5, 0, 2006, 0, 0, 400}));
-        After(10, kPot, golden::Pot(2, {40}, 400, 1, 1200));
-        After(600, kBet, golden::BetNotice({2, 3, 6, 0, 2005, 0, 0, 400}));
-        After(800, kBet, golden::BetNotice({3, 2, 6, 0, 2005, 0, 0, 400}));
-        After(10, kPot, golden::Pot(2, {52}, 400, 1, 1200));
-        After(900, kBet, golden::BetNotice({2, 3, 7, 0, 2005, 0, 0, 400}));
-        After(1000, kBet, golden::BetNotice({3, 2, 7, 0, 2005, 0, 0, 400}));
+        PostBlinds();
+        CheckDown({5, 18, 31}, 40, 52);
         Body result =
             golden::Result({{}, {0, 0}, {3, 16}, {1, 14}}, {5, 18, 31, 40, 52}, {3}, false);
         result.I64(136 + 8 * 1, -500).I64(136 + 8 * 2, -500).I64(136 + 8 * 3, 1000);
@@ -39,17 +24,6 @@ protected:
         After(10, kResult, result);
     }
 };
-
-constexpr std::string_view kShowdownSummary =
-    "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n"
-    "<corvantile-replay xmlns=\"http://corvantile.example/\">\r\n"
-    "<!--\r\n"
-    "2026/12/19 08:01:02\r\n"
-    "Rose-$100\r\n"
-    "3\r\n"
-    "me\r\n"
-    "A,5 Full House\r\n"
-    "-->\r\n";
 
 constexpr std::string_view kShowdownBody =
     "\t<preflop>\r\n"
@@ -103,23 +77,13 @@ TEST_F(WholeHand, ShowdownIsSavedByteForByte) {
     PlayShowdown();
     ASSERT_TRUE(recorder.IsRecording());
     ASSERT_TRUE(recorder.SaveReplayFile());
-    EXPECT_EQ(ReadAll(SavedFile()), std::string(kShowdownSummary) + std::string(kThreeSeatsHead) +
-                                        std::string(kShowdownBody));
+    EXPECT_EQ(ReadAll(SavedFile()), SavedHead("Rose-$100", 3, "me", "A,5 Full House") +
+                                        std::string(kThreeSeatsHead) + std::string(kShowdownBody));
+    ExpectReadable(SavedFile());
 }
 
 // Everyone else folds before the flop: the streets after it are left out, the winner is named,
 // the ranking is "Draw" and no best five is known.
-constexpr std::string_view kFoldWinSummary =
-    "<?xml version=\"1.0\" encoding=\"euc-kr\" ?>\r\n"
-    "<corvantile-replay xmlns=\"http://corvantile.example/\">\r\n"
-    "<!--\r\n"
-    "2026/12/19 08:01:02\r\n"
-    "Rose-$100\r\n"
-    "3\r\n"
-    "me\r\n"
-    "Draw\r\n"
-    "-->\r\n";
-
 constexpr std::string_view kFoldWinBody =
     "\t<preflop>\r\n"
     "\t\t<player action=\"open-hand\" number=\"0\" card=\"1:14\" />\r\n"
@@ -147,10 +111,7 @@ constexpr std::string_view kFoldWinBody =
 
 TEST_F(WholeHand, FoldWinIsSavedByteForByteAndReadsBack) {
     StartHand();
-    Push(kBetStart, golden::BetStart(2));
-    Settle();
-    After(1000, kBet, golden::BetNotice({2, 3, 2, 1, 2008, 200, 200, 800}));
-    After(500, kBet, golden::BetNotice({3, 1, 2, 2, 2008, 400, 200, 800}));
+    PostBlinds();
     After(800, kBet, golden::BetNotice({1, 2, 2, 0, 2006, 0, 0, 800}));
     After(900, kBet, golden::BetNotice({2, 3, 2, 0, 2006, 0, 0, 800}));
     Body result = golden::Result({{}, {0, 0}, {0, 0}, {1, 14}}, {}, {3}, false);
@@ -158,9 +119,9 @@ TEST_F(WholeHand, FoldWinIsSavedByteForByteAndReadsBack) {
     After(10, kResult, result);
     ASSERT_TRUE(recorder.SaveReplayFile());
     const std::string saved = ReadAll(SavedFile());
-    EXPECT_EQ(saved, std::string(kFoldWinSummary) + std::string(kThreeSeatsHead) +
+    EXPECT_EQ(saved, SavedHead("Rose-$100", 3, "me", "Draw") + std::string(kThreeSeatsHead) +
                          std::string(kFoldWinBody));
-    EXPECT_TRUE(std::holds_alternative<Replay>(ReadReplay(saved)));
+    ExpectReadable(SavedFile());
 }
 
 TEST_F(WholeHand, SavedFileReadsBackAndIsIndexed) {

@@ -12,10 +12,12 @@
 
 #include "core/net/packet_ids.h"
 #include "core/net/table_records.h"
+#include "devserver/lobby/game_status.h"
 #include "devserver/lobby/lobby_handlers.h"
 #include "devserver/session.h"
 #include "devserver/startup_handlers.h"
 #include "devserver/table/table_handlers.h"
+#include "hand_log_reader.h"
 #include "temp_folder.h"
 #include "wire_bytes.h"
 
@@ -361,6 +363,71 @@ TEST_F(TableOverSessions, TheBotsLeaveWithTheLastPlayer) {
     context.lobby.ExitRoom(*context.lobby.PlayerOf(alice));
     context.tables.Tick();
     EXPECT_EQ(room.Players(), 0);
+}
+
+// The hand log holds what the packets told: every seat with its ID, its cards, every bet as
+// noticed, the board and the result money; the bots' IDs and comments carry markup and Hangul.
+TEST_F(TableOverSessions, TheHandLogHoldsWhatThePacketsTold) {
+    TempFolder folder;
+    const std::filesystem::path path = folder.path() / "hands";
+    ASSERT_TRUE(context.tables.Hands().Open(path.string()));
+    Open(6, 3, BotPlan::Call);
+    Session& alice = Join("alice");
+    const Room& room = Table(alice).TableRoom();
+    const HandEngine& engine = Table(alice).Engine();
+    Feed(alice, kStartRequest);
+    const HandCards cards = engine.Cards();
+    PlayHand({&alice});
+    const std::vector<Packet> sent = Take(alice);
+
+    std::string error;
+    const std::vector<LoggedHand> hands = ReadHandLog(path, &error);
+    ASSERT_EQ(hands.size(), 1u) << error;
+    const LoggedHand& hand = hands[0];
+    EXPECT_EQ(hand.room, room.Id());
+    EXPECT_EQ(hand.number, 1);
+    EXPECT_EQ(hand.dealer, engine.Dealer());
+    EXPECT_EQ(hand.ante, 10);
+    ASSERT_EQ(hand.seats.size(), 4u);
+    std::string marks;
+    for (const LoggedSeat& seat : hand.seats) {
+        EXPECT_EQ(seat.id, room.places[seat.seat].id);
+        EXPECT_EQ(seat.hole,
+                  (std::array<int, 2>{cards.hole[seat.seat][0], cards.hole[seat.seat][1]}));
+        if (room.places[seat.seat].bot) marks += seat.id;
+    }
+    for (const char* mark : {"<", "&", "\"", "--", "\xC4\xDD"}) {
+        EXPECT_NE(marks.find(mark), std::string::npos) << mark;
+    }
+    // Every bet notice, in order, with its amounts.
+    const std::vector<Packet> notices = Of(sent, kBetNotice);
+    ASSERT_EQ(hand.bets.size(), notices.size());
+    for (std::size_t i = 0; i < notices.size(); ++i) {
+        const auto notice = Game2CNotifyBetPacketDataHDM::Read(notices[i].body.data());
+        EXPECT_EQ(hand.bets[i].seat, notice.actingSeat) << i;
+        EXPECT_EQ(hand.bets[i].code, notice.code) << i;
+        EXPECT_EQ(hand.bets[i].callChips, notice.callChips) << i;
+        EXPECT_EQ(hand.bets[i].raiseChips, notice.raiseChips) << i;
+        EXPECT_GE(hand.bets[i].chipsBefore, hand.bets[i].chipsAfter) << i;
+    }
+    const auto result = CGameResultHDM::Read(Of(sent, kResult).at(0).body.data(), false);
+    std::int64_t net = 0;
+    for (int s = 0; s < 6; ++s) {
+        EXPECT_EQ(hand.resultMoney[s], result.resultMoney[s]) << s;
+        EXPECT_EQ(hand.winner[s], result.winner[s] != 0) << s;
+        net += hand.resultMoney[s];
+    }
+    EXPECT_EQ(net, 0);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(hand.board[i], result.board[i]) << i;
+    EXPECT_EQ(hand.deals.size(), 3u) << "flop, turn and river: the callers never fold";
+
+    // The game status gives every bot its comment in the record's free bytes.
+    const std::vector<unsigned char> status = GameStatusBody(room);
+    for (int seat = 0; seat < 6; ++seat) {
+        if (!room.places[seat].bot) continue;
+        const char* comment = reinterpret_cast<const char*>(status.data() + 144 + 160 * seat + 37);
+        EXPECT_EQ(std::string(comment, strnlen(comment, 24)), "<bot> & \"calls\" -- \xC4\xDD");
+    }
 }
 
 }  // namespace
