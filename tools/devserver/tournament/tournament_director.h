@@ -1,0 +1,144 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "core/net/lobby_records.h"
+#include "devserver/lobby/lobby_modes.h"
+#include "devserver/table/holdem_table.h"
+#include "devserver/table/table_random.h"
+#include "devserver/tournament/standings.h"
+#include "devserver/tournament/tournament_settings.h"
+
+class Lobby;
+class TableHall;
+struct LobbyChannel;
+struct LobbyPlayer;
+
+// The tournament's phases, as the channel join answer names them (byte 561).
+enum class TournamentPhase : std::uint8_t {
+    Registration = 0,
+    FirstRound = 3,
+    SemiFinal = 5,
+    Final = 8,
+    Finished = 9,
+};
+
+// A player's tournament state, record byte 150, as the status notice and the client read it.
+namespace tournament_state {
+inline constexpr std::int8_t kNone = 0;
+inline constexpr std::int8_t kMayJoin = 1;
+inline constexpr std::int8_t kEliminated = 2;
+inline constexpr std::int8_t kFeeLacking = 4;
+inline constexpr std::int8_t kEntered = 5;
+inline constexpr std::int8_t kConditionsNotMet = 6;
+}  // namespace tournament_state
+
+// One entrant: a player or a bot, their tournament money, where they sit and how they ended.
+struct TournamentEntrant {
+    bool bot = false;
+    std::int32_t userNo = 0;
+    std::string id;
+    std::int64_t chips = 0;
+    // The table (index into the director's tables) and its seat, -1 when not seated.
+    int table = -1;
+    int seat = -1;
+    bool out = false;
+    // 1 the winner; 0 while still in.
+    int place = 0;
+    std::int64_t prize = 0;
+};
+
+// Runs the server's tournament: registration, random seating at tables of six, the first
+// dealer, blind levels, eliminations, merges, the cut-offs to the semi-final and the final,
+// and the end with the prizes. It owns the schedule; the tables play hands as ever, told
+// only through the engine's hooks.
+class TournamentDirector : public LobbyModes, private TableMode {
+public:
+    TournamentDirector(const TournamentSettings& settings, Lobby& lobby, TableHall& tables,
+                       std::uint64_t seed);
+    ~TournamentDirector() override;
+
+    const TournamentSettings& Settings() const { return m_settings; }
+    TournamentPhase Phase() const { return m_phase; }
+    const std::vector<TournamentEntrant>& Entrants() const { return m_entrants; }
+    // The entrants in the order of their places once the tournament is over.
+    std::vector<const TournamentEntrant*> Places() const;
+    std::int64_t Pool() const;
+    // The tables that still play.
+    int OpenTables() const;
+
+    // ---- Requests ----
+    // PID_C2GAME_REQUEST_TOURNAMENT_ENTER: the player's state, in the status notice.
+    void Enter(LobbyPlayer& player);
+    // PID_C2GAME_REQUEST_TOURNAMENT_JOIN.
+    void Join(LobbyPlayer& player);
+    // PID_C2GAME_REQUEST_CHOOSE_DEALER from a seat of a tournament table.
+    void ChooseDealer(LobbyPlayer& player);
+    // PID_C2GAME_RESPOND_SUM_ROOM: the player is ready to move.
+    void MergeAnswered(LobbyPlayer& player);
+    // PID_C2GAME_NOTIFY_READY: the winner has seen the winner's notice.
+    void WinnerReady(LobbyPlayer& player);
+    // The player's state byte for the own record.
+    std::int8_t StateOf(const LobbyPlayer& player) const;
+
+    // Runs what is due; when it next has something to do.
+    std::optional<TableTime> Tick(TableTime now);
+
+    // LobbyModes
+    void FillJoinAnswer(const LobbyChannel& channel, char* body) const override;
+    void FillUserRecord(const LobbyPlayer& player, CGameUserInfo& record) const override;
+    void FillExitAnswer(const LobbyPlayer& player, const Room& room,
+                        unsigned char* body) const override;
+    void AfterExit(LobbyPlayer& player) override;
+
+private:
+    struct TournamentTable;
+
+    // TableMode
+    void OnHandStarted(HoldemTable& table) override;
+    void OnHandFinished(HoldemTable& table, const CGameResultHDM& result) override;
+    void OnPlaceLeft(HoldemTable& table, int place, std::int64_t chips) override;
+
+    TournamentEntrant* EntrantOf(std::int32_t userNo);
+    const TournamentEntrant* EntrantOf(std::int32_t userNo) const;
+    TournamentTable* TableOf(const HoldemTable& table);
+    LobbyChannel* Channel() const;
+    std::int32_t CurrentAnte() const;
+
+    void Start(TableTime now);
+    void SeatRound(TableTime now);
+    void CloseTables();
+    void DrawDealer(TournamentTable& table);
+    void Eliminate(TournamentEntrant& entrant, TableTime now);
+    void CheckMerges(TableTime now);
+    void StartMerge(int from, int to, TableTime now);
+    void FinishMerge(TableTime now);
+    void CutOff(TableTime now);
+    void CheckWinner(TableTime now);
+    void PayOut(TableTime now);
+    void SendStatus(LobbyPlayer& player);
+    void SendAdvancement(const TournamentEntrant& entrant, int rank, bool advanced,
+                         const std::vector<ChipCount>& leaders);
+    int NextPlace() const;
+
+    TournamentSettings m_settings;
+    Lobby& m_lobby;
+    TableHall& m_tables;
+    TableRandom m_random;
+    TournamentPhase m_phase = TournamentPhase::Registration;
+    std::vector<TournamentEntrant> m_entrants;
+    std::vector<std::unique_ptr<TournamentTable>> m_tableList;
+    TableTime m_phaseStart = 0;
+    TableTime m_started = -1;
+    int m_level = 0;
+    bool m_cutPending = false;
+    struct PendingMerge;
+    std::unique_ptr<PendingMerge> m_merge;
+    // The winner's table, once one entrant is left, and whether it has answered.
+    int m_winnerTable = -1;
+    bool m_winnerReady = false;
+    bool m_paidOut = false;
+};
