@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <ctime>
 #include <memory>
 #include <optional>
 #include <string>
@@ -17,7 +18,7 @@ class TableHall;
 struct LobbyChannel;
 struct LobbyPlayer;
 
-// The tournament's phases, as the channel join answer names them (byte 561).
+// The tournament's phases; the channel join answer names the running ones (byte 561).
 enum class TournamentPhase : std::uint8_t {
     Registration = 0,
     FirstRound = 3,
@@ -36,6 +37,19 @@ inline constexpr std::int8_t kEntered = 5;
 inline constexpr std::int8_t kConditionsNotMet = 6;
 }  // namespace tournament_state
 
+// The tournament join answer's results.
+namespace tournament_join {
+inline constexpr std::int32_t kJoined = 1;
+inline constexpr std::int32_t kFeeLacking = -10;
+inline constexpr std::int32_t kConditionsNotMet = -11;
+inline constexpr std::int32_t kNoneRunning = -12;
+}  // namespace tournament_join
+
+// The leave answer's kind and reason when a tournament table is left (the client then sends
+// its tournament end acknowledgement).
+inline constexpr std::int8_t kTournamentResultKind = 1;
+inline constexpr std::int8_t kTournamentEndReason = 10;
+
 // One entrant: a player or a bot, their tournament money, where they sit and how they ended.
 struct TournamentEntrant {
     bool bot = false;
@@ -49,6 +63,8 @@ struct TournamentEntrant {
     // 1 the winner; 0 while still in.
     int place = 0;
     std::int64_t prize = 0;
+    // When a seated player was put out; the table sends them away if their client does not.
+    TableTime outAt = 0;
 };
 
 // Runs the server's tournament: registration, random seating at tables of six, the first
@@ -64,11 +80,13 @@ public:
     const TournamentSettings& Settings() const { return m_settings; }
     TournamentPhase Phase() const { return m_phase; }
     const std::vector<TournamentEntrant>& Entrants() const { return m_entrants; }
-    // The entrants in the order of their places once the tournament is over.
+    // The entrants out so far, the best place first (the winner once it is over).
     std::vector<const TournamentEntrant*> Places() const;
     std::int64_t Pool() const;
     // The tables that still play.
     int OpenTables() const;
+    // The entrants still in.
+    int Remaining() const;
 
     // ---- Requests ----
     // PID_C2GAME_REQUEST_TOURNAMENT_ENTER: the player's state, in the status notice.
@@ -81,7 +99,7 @@ public:
     void MergeAnswered(LobbyPlayer& player);
     // PID_C2GAME_NOTIFY_READY: the winner has seen the winner's notice.
     void WinnerReady(LobbyPlayer& player);
-    // The player's state byte for the own record.
+    // The player's state for the status notice.
     std::int8_t StateOf(const LobbyPlayer& player) const;
 
     // Runs what is due; when it next has something to do.
@@ -90,12 +108,19 @@ public:
     // LobbyModes
     void FillJoinAnswer(const LobbyChannel& channel, char* body) const override;
     void FillUserRecord(const LobbyPlayer& player, CGameUserInfo& record) const override;
+    int AdmitRoomJoin(const LobbyPlayer& player, const Room& room) const override;
     void FillExitAnswer(const LobbyPlayer& player, const Room& room,
                         unsigned char* body) const override;
     void AfterExit(LobbyPlayer& player) override;
 
+    // How long the tables wait for the players' clients before they go on without them.
+    static constexpr TableTime kClientWaitMs = 15000;
+    // The break between a cut-off and the next round's seating.
+    static constexpr TableTime kBreakMs = 5000;
+
 private:
     struct TournamentTable;
+    struct PendingMerge;
 
     // TableMode
     void OnHandStarted(HoldemTable& table) override;
@@ -104,41 +129,57 @@ private:
 
     TournamentEntrant* EntrantOf(std::int32_t userNo);
     const TournamentEntrant* EntrantOf(std::int32_t userNo) const;
-    TournamentTable* TableOf(const HoldemTable& table);
+    int TableIndexOf(const HoldemTable& table) const;
     LobbyChannel* Channel() const;
-    std::int32_t CurrentAnte() const;
+    LobbyPlayer* PlayerOf(const TournamentEntrant& entrant) const;
+    std::int32_t Ante() const;
+    std::vector<int> PlayersPerTable() const;
+    void SendTo(const TournamentEntrant& entrant, std::uint32_t id,
+                const std::vector<unsigned char>& body) const;
 
+    // Rounds (tournament_rounds.cpp).
     void Start(TableTime now);
     void SeatRound(TableTime now);
+    void OpenTable(const std::array<int, 6>& seating, int number, TableTime now);
     void CloseTables();
     void DrawDealer(TournamentTable& table);
-    void Eliminate(TournamentEntrant& entrant, TableTime now);
-    void CheckMerges(TableTime now);
-    void StartMerge(int from, int to, TableTime now);
-    void FinishMerge(TableTime now);
+    void PutOut(std::vector<int> entrants, TableTime now);
+    void SendAwayOut(TableTime now);
+    void RaiseLevel(TableTime now);
     void CutOff(TableTime now);
+    void AnnounceCut(const std::vector<ChipCount>& ranked, std::size_t advancing);
+    bool AllHeldIdle() const;
+    // The end (tournament_end.cpp).
     void CheckWinner(TableTime now);
-    void PayOut(TableTime now);
-    void SendStatus(LobbyPlayer& player);
-    void SendAdvancement(const TournamentEntrant& entrant, int rank, bool advanced,
-                         const std::vector<ChipCount>& leaders);
-    int NextPlace() const;
+    void PayOut();
+    // Merges (tournament_merge.cpp).
+    void CheckMerges(TableTime now);
+    void RunMerge(TableTime now);
+    void FinishMerge();
+    void MoveEntrant(TournamentEntrant& entrant, TournamentTable& to);
 
     TournamentSettings m_settings;
     Lobby& m_lobby;
     TableHall& m_tables;
     TableRandom m_random;
+    std::time_t m_wallStart;
     TournamentPhase m_phase = TournamentPhase::Registration;
     std::vector<TournamentEntrant> m_entrants;
     std::vector<std::unique_ptr<TournamentTable>> m_tableList;
-    TableTime m_phaseStart = 0;
+    // The tables' clock at the first tick, at the start and at the phase's start.
+    TableTime m_opened = -1;
     TableTime m_started = -1;
+    TableTime m_phaseStart = 0;
     int m_level = 0;
     bool m_cutPending = false;
-    struct PendingMerge;
+    // The next round is seated then, after a cut-off's break; -1 for none.
+    TableTime m_reseatAt = -1;
     std::unique_ptr<PendingMerge> m_merge;
-    // The winner's table, once one entrant is left, and whether it has answered.
+    // The winner's table once one entrant is left, when it was told, and whether it answered.
     int m_winnerTable = -1;
+    TableTime m_winnerToldAt = 0;
     bool m_winnerReady = false;
-    bool m_paidOut = false;
+    // Places moved or closed by the director itself, which are no entrant's leave.
+    bool m_moving = false;
+    int m_bots = 0;
 };
