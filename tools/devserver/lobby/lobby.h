@@ -98,6 +98,7 @@ public:
     }
     // Every logged-in player.
     std::vector<LobbyPlayer*> Players() const;
+    std::vector<LobbyChannel>& Channels() { return m_channels; }
     // The player's own record as the modes complete it.
     CGameUserInfo UserRecordOf(const LobbyPlayer& player) const;
     // A channel join answer (code 1) for the channel, as the modes complete it.

@@ -21,8 +21,8 @@ const std::string_view kLobbyFileHelp =
     "                                    entrants, bots, merge (merge below), start, round,\n"
     "                                    level (seconds), levels (antes), semi, final (players),\n"
     "                                    prizes (percentages), speed (clock factor), name\n"
-    "  match KEY=VALUE ...               the match games: fee, chips, prize, window, level,\n"
-    "                                    count (seconds), levels (antes), speed\n";
+    "  match KEY=VALUE ...               the match games: fee, chips, prize, bots, window,\n"
+    "                                    level, count (seconds), levels (antes), speed\n";
 
 namespace {
 

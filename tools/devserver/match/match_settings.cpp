@@ -30,6 +30,10 @@ bool ParseMatchSettings(std::string_view words, MatchSettings& settings, std::st
             std::optional<std::vector<std::int64_t>> antes = SettingList(value, 1, 100000000);
             if (!antes) return bad("a comma list of antes 1 to 100000000");
             parsed.blinds.antes.assign(antes->begin(), antes->end());
+        } else if (key == "bots") {
+            std::optional<std::int64_t> n = SettingNumber(value, 0, 6);
+            if (!n) return bad("0 to 6");
+            parsed.bots = static_cast<int>(*n);
         } else if (key == "speed") {
             std::optional<std::int64_t> n = SettingNumber(value, 1, 100000);
             if (!n) return bad("1 to 100000");

@@ -15,6 +15,8 @@ struct MatchSettings {
     TableTime windowMs = 900000;
     // The match money the last player wins.
     std::int64_t prize = 30000;
+    // Bots seated in every match room when its entry opens.
+    int bots = 5;
     BlindSchedule blinds{{10, 20, 40, 80, 160}, 180000};
     // The seconds the clients' start countdown lasts before the server deals anyway.
     TableTime startCountMs = 10000;
@@ -23,6 +25,6 @@ struct MatchSettings {
     TableTime Scaled(TableTime ms) const { return ms / (speed > 0 ? speed : 1); }
 };
 
-// Reads the KEY=VALUE words of a match line; keys: fee, chips, window, prize, levels, level
-// and count (seconds), speed.
+// Reads the KEY=VALUE words of a match line; keys: fee, chips, prize, bots, window, level and
+// count (seconds), levels (antes), speed.
 bool ParseMatchSettings(std::string_view words, MatchSettings& settings, std::string& error);
