@@ -15,6 +15,13 @@ void TournamentDirector::CheckWinner(TableTime now) {
     // The last hand ends first; a winner's client that never answers is not waited for.
     if (table.Open() && !table.Idle()) return;
     if (!m_winnerReady && now - m_winnerToldAt < kClientWaitMs) return;
+    // Those put out by the last hand leave first, so that the prizes find them in the lobby.
+    for (const TournamentEntrant& entrant : m_entrants) {
+        if (entrant.out && entrant.table >= 0 && !entrant.bot &&
+            now - entrant.outAt < kClientWaitMs) {
+            return;
+        }
+    }
     for (TournamentEntrant& entrant : m_entrants) {
         if (!entrant.out) {
             entrant.out = true;

@@ -137,6 +137,10 @@ void TournamentDirector::CloseTables() {
     for (const auto& table : m_tableList) {
         if (!table->Open()) continue;
         Room* room = table->room;
+        // Players still seated get their leave answer.
+        for (Session* session : room->Sessions()) {
+            if (LobbyPlayer* player = m_lobby.FindPlayer(*session)) m_lobby.ExitRoom(*player);
+        }
         table->room = nullptr;
         table->table = nullptr;
         m_lobby.CloseRoom(*room);

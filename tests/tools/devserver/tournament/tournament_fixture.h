@@ -45,7 +45,7 @@ protected:
     };
 
     // The lobby with its tournament line.
-    void Open(const std::string& tournamentLine, int botThinkMs = 300) {
+    void Open(const std::string& tournamentLine, BotPlan plan = BotPlan::Styles) {
         const std::string lobby =
             "money 100000\nmoney poor 30\nchannel 1 100 - Open\nchannel 9 100 tournament Cup\n" +
             tournamentLine + "\n";
@@ -56,7 +56,8 @@ protected:
         context.lobby.Configure(*config);
         TableSettings settings;
         settings.seed = 21;
-        settings.botThinkMs = botThinkMs;
+        settings.botThinkMs = 300;
+        settings.botPlan = plan;
         settings.botPauseMs = 1000;
         context.tables.Configure(settings);
         context.tables.SetClock([this] { return now; });
