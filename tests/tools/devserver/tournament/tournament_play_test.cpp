@@ -229,3 +229,90 @@ TEST_F(TournamentPlay, TheWinnerIsToldAnswersReadyAndGoesBackToTheLobbyWithThePr
 }
 
 }  // namespace
+
+namespace {
+
+constexpr std::uint32_t kJoinChannelAnswer = 6100001;
+
+TEST_F(TournamentPlay, ATableLeftWithOnePlayerIsAskedAndMovesToATableWithRoom) {
+    Open("tournament fee=1000 chips=1000 bots=6 start=10 merge=3 levels=10", BotPlan::Call);
+    Session& alice = Entrant("alice");
+    Run(11000);
+    Take(alice);
+    ASSERT_EQ(context.tournament->OpenTables(), 2);
+    // Every caller at the player's table loses all to the player's aces.
+    HoldemTable& first = TableOf(alice);
+    const int seat = PlayerOf(alice).place;
+    HandCards cards = Deck({}, "Ks Kh 9d Jc 4s");
+    const char* others[] = {"7c 2d", "7d 2h", "8c 3d", "8d 3h", "6c 2s"};
+    int other = 0;
+    for (int s = 0; s < 6; ++s) {
+        if (first.TableRoom().places[s].Empty()) continue;
+        const char* hole = s == seat ? "As Ah" : others[other++];
+        cards.hole[s][0] = Card(hole);
+        cards.hole[s][1] = Card(hole + 3);
+    }
+    first.ModeEngine().StackNextHand(cards);
+    const Room* firstRoom = &first.TableRoom();
+    Feed(alice, kChooseDealerRequest);
+    const std::vector<Packet> asked = PlayUntil(alice, kMergeRequest, 120000);
+    ASSERT_EQ(asked.back().id, kMergeRequest);
+    EXPECT_TRUE(asked.back().body.empty());
+    Run(2000);
+    EXPECT_EQ(PlayerOf(alice).room, firstRoom) << "waits for the player's answer";
+    Feed(alice, kMergeAnswer);
+    Run(100);
+    const std::vector<Packet> moved = Take(alice);
+    const Packet* status = Find(moved, kMergedStatus);
+    ASSERT_NE(status, nullptr);
+    EXPECT_EQ(status->body.size(), 1784u);
+    EXPECT_EQ(Find(moved, kGameStatus), nullptr) << "the mover's status is the merge's";
+    ASSERT_NE(PlayerOf(alice).room, nullptr);
+    EXPECT_NE(PlayerOf(alice).room, firstRoom);
+    EXPECT_EQ(context.tournament->OpenTables(), 1);
+    const int now = PlayerOf(alice).place;
+    EXPECT_EQ(TextAt(status->body, 144 + 160 * now + 4, 33), "alice");
+    EXPECT_GT(I64At(status->body, 1104 + 8 * now), 1000) << "the chips won came along";
+    EXPECT_EQ(TableOf(alice).Engine().Seat(now).chips, I64At(status->body, 1104 + 8 * now));
+}
+
+TEST_F(TournamentPlay, ACutOffSendsThePlayerToTheLobbyWithTheNewPhaseAndTheAdvancement) {
+    Open("tournament fee=1000 chips=1000 bots=5 start=10 round=30 semi=3 final=2 levels=10",
+         BotPlan::Call);
+    Session& alice = Entrant("alice");
+    Run(11000);
+    Take(alice);
+    Feed(alice, kChooseDealerRequest);
+    allIn = false;
+    const std::vector<Packet> cut = PlayUntil(alice, kTournamentStatus, 240000);
+    std::vector<std::uint32_t> ids = Ids(cut);
+    const auto from = std::find(ids.begin(), ids.end(), kExitRoomAnswer);
+    ASSERT_NE(from, ids.end());
+    EXPECT_EQ(std::vector<std::uint32_t>(from, ids.end()),
+              (std::vector<std::uint32_t>{kExitRoomAnswer, kJoinChannelAnswer, kAdvancement,
+                                          kTournamentStatus}));
+    EXPECT_EQ(Find(cut, kJoinChannelAnswer)->body[561], 5) << "the semi-final";
+    const Bytes& advance = Find(cut, kAdvancement)->body;
+    ASSERT_EQ(advance.size(), 257u);
+    const int place = I16At(advance, 198);
+    EXPECT_GE(place, 1);
+    EXPECT_LE(place, 6);
+    const bool advanced = advance[256] != 0;
+    EXPECT_EQ(advanced, place <= 3);
+    EXPECT_EQ(StateIn(&cut.back()), advanced ? 5 : 2);
+    std::int64_t previous = INT64_MAX;
+    for (int i = 0; i < 6; ++i) {
+        EXPECT_LE(I64At(advance, 200 + 8 * i), previous) << "the leaders by their chips";
+        previous = I64At(advance, 200 + 8 * i);
+    }
+    EXPECT_EQ(PlayerOf(alice).room, nullptr);
+    if (!advanced) return;
+    // The client joins again and is seated for the semi-final after the break.
+    Feed(alice, kTournamentJoin);
+    EXPECT_EQ(I32At(Find(Take(alice), kTournamentJoinAnswer)->body, 0), 1);
+    Run(TournamentDirector::kBreakMs + 200);
+    EXPECT_NE(Find(Take(alice), kGameStatus), nullptr);
+    EXPECT_EQ(context.tournament->Phase(), TournamentPhase::SemiFinal);
+}
+
+}  // namespace
