@@ -335,7 +335,8 @@ void MatchDirector::Finish(MatchTable& match, int winnerSeat, TableTime now) {
     RoomPlace& winner = match.room->places[winnerSeat];
     match.record.winner = winner.userNo;
     match.record.prize = m_settings.prize;
-    const ModeBody body = AmountBody(m_settings.prize > 0 ? m_settings.prize : 1);
+    const ModeBody body =
+        AmountBody(m_settings.prize > 0 ? m_settings.prize : kMatchMoneyOfNothing);
     match.table->SendToTable(PID_GAME2C_NOTIFY_MATCH_GAME_RESULT, body.data(), body.size());
     if (winner.session != nullptr) {
         if (LobbyPlayer* player = m_lobby.FindPlayer(*winner.session)) {
@@ -353,7 +354,9 @@ void MatchDirector::OnResultReady(HoldemTable& table, CGameResultHDM& result) {
     MatchTable* match = TableOf(table);
     if (match == nullptr || match->state != MatchTable::State::Playing) return;
     // The last hand names the match money (1 standing for none).
-    if (SeatsIn(table) == 1) result.matchMoney = m_settings.prize > 0 ? m_settings.prize : 1;
+    if (SeatsIn(table) == 1) {
+        result.matchMoney = m_settings.prize > 0 ? m_settings.prize : kMatchMoneyOfNothing;
+    }
 }
 
 void MatchDirector::OnHandFinished(HoldemTable& table, const CGameResultHDM&) {

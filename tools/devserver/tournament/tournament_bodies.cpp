@@ -35,14 +35,6 @@ constexpr int kResultTitleField = 64;
 constexpr int kResultAmounts = 728;
 constexpr int kResultEntrants = 740;
 
-// The chip board's layout.
-constexpr int kBoardTypes = 198;
-constexpr int kBoardMoney = 208;
-constexpr int kBoardAnte = 256;
-constexpr int kBoardSmallBlind = 264;
-constexpr int kBoardBigBlind = 272;
-constexpr std::int8_t kMoneyRow = 2;
-
 std::int32_t Clamped(std::int64_t value) {
     return static_cast<std::int32_t>(std::clamp<std::int64_t>(value, 0, INT32_MAX));
 }
@@ -74,24 +66,28 @@ ModeBody TournamentJoinBody(std::int32_t result, std::int16_t serverId, std::int
 }
 
 ModeBody ChooseDealerBody(const DealerDraw& draw) {
-    ModeBody body(kChooseDealerSize, 0);
+    ChooseDealerRecord record;
     for (int s = 0; s < kRows; ++s) {
-        body[s] = static_cast<unsigned char>(draw.active[s] ? draw.cards[s] : 0);
-        body[6 + s] = draw.active[s] ? 1 : 0;
+        record.cards[s] = static_cast<std::uint8_t>(draw.active[s] ? draw.cards[s] : 0);
+        record.active[s] = draw.active[s] ? 1 : 0;
     }
+    ModeBody body(ChooseDealerRecord::kSize, 0);
+    record.Write(body.data());
     return body;
 }
 
-ModeBody ChipBoardBody(const std::vector<ChipBoardRow>& rows, std::int64_t ante) {
-    ModeBody body(kChipBoardSize, 0);
-    for (std::size_t i = 0; i < rows.size() && i < kRows; ++i) {
-        WriteText(body.data() + kNameField * i, kNameField, rows[i].name.c_str());
-        WriteI8(body.data() + kBoardTypes + i, kMoneyRow);
-        WriteI64(body.data() + kBoardMoney + 8 * i, rows[i].money);
+ModeBody ChipBoardBody(const std::vector<StandingRow>& rows, std::int64_t ante) {
+    CChipBoardInfo board;
+    for (std::size_t i = 0; i < rows.size() && i < CChipBoardInfo::kRows; ++i) {
+        CopyRecordText(board.names[i], CChipBoardInfo::kNameField, rows[i].id.c_str());
+        board.types[i] = CChipBoardInfo::kTypeMoney;
+        board.money[i] = rows[i].chips;
     }
-    WriteI64(body.data() + kBoardAnte, ante);
-    WriteI64(body.data() + kBoardSmallBlind, 2 * ante);
-    WriteI64(body.data() + kBoardBigBlind, 4 * ante);
+    board.ante = ante;
+    board.smallBlind = 2 * ante;
+    board.bigBlind = 4 * ante;
+    ModeBody body(CChipBoardInfo::kSize, 0);
+    board.Write(body.data());
     return body;
 }
 

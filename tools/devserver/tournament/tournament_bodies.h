@@ -20,19 +20,15 @@ ModeBody TournamentJoinBody(std::int32_t result, std::int16_t serverId, std::int
 // PID_GAME2C_NOTIFY_CHOOSE_DEALER and its match twin: a card and the active flag per seat.
 ModeBody ChooseDealerBody(const DealerDraw& draw);
 
-// One row of the chip board: a name and an amount.
-struct ChipBoardRow {
-    std::string name;
-    std::int64_t money = 0;
-};
-// PID_GAME2C_NOTIFY_CHIP_BOARD: up to six rows and the new ante (the blinds 2 x and 4 x it).
-ModeBody ChipBoardBody(const std::vector<ChipBoardRow>& rows, std::int64_t ante);
-
-// One line of the standings the advancement and the final result show.
+// One line of the standings the chip board, the advancement and the final result show.
 struct StandingRow {
     std::string id;
     std::int64_t chips = 0;
 };
+
+// PID_GAME2C_NOTIFY_CHIP_BOARD: the chip leaders (at most six) and the new ante, the blinds
+// 2 x and 4 x it.
+ModeBody ChipBoardBody(const std::vector<StandingRow>& leaders, std::int64_t ante);
 // PID_S2C_NOTIFY_TOURNAMENT_ADVANCE: the six leaders, the player's chip place, the amount the
 // pop-up shows and whether the player goes on.
 ModeBody AdvancementBody(const std::vector<StandingRow>& leaders, int place, std::int64_t amount,
@@ -66,7 +62,5 @@ extern const char* const kScheduleWaiting;
 extern const char* const kScheduleRunning;
 
 // Sizes of the bodies the client checks.
-inline constexpr int kChooseDealerSize = 12;
-inline constexpr int kChipBoardSize = 280;
 inline constexpr int kAdvancementSize = 257;
 inline constexpr int kFinalResultSize = 744;

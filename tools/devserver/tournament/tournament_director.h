@@ -11,6 +11,7 @@
 #include "devserver/table/holdem_table.h"
 #include "devserver/table/table_random.h"
 #include "devserver/tournament/standings.h"
+#include "devserver/tournament/tournament_bodies.h"
 #include "devserver/tournament/tournament_settings.h"
 
 class Lobby;
@@ -134,6 +135,9 @@ private:
     LobbyPlayer* PlayerOf(const TournamentEntrant& entrant) const;
     std::int32_t Ante() const;
     std::vector<int> PlayersPerTable() const;
+    // The entrants still in, the most chips first, and the first six of such a ranking.
+    std::vector<ChipCount> Ranked() const;
+    std::vector<StandingRow> Leaders(const std::vector<ChipCount>& ranked) const;
     void SendTo(const TournamentEntrant& entrant, std::uint32_t id,
                 const std::vector<unsigned char>& body) const;
 

@@ -218,15 +218,7 @@ void TournamentDirector::OnHandStarted(HoldemTable& holdem) {
     if (!table.boardDue) return;
     table.boardDue = false;
     // The board goes out during the hand: between hands it would hold the clients' start.
-    std::vector<ChipBoardRow> rows;
-    for (int level = m_level; level < m_level + 6; ++level) {
-        const std::int32_t ante = m_settings.blinds.AnteOf(level);
-        rows.push_back({"Level " + std::to_string(level + 1) + "  " + std::to_string(2 * ante) +
-                            "/" + std::to_string(4 * ante),
-                        ante});
-        if (level + 1 >= static_cast<int>(m_settings.blinds.antes.size())) break;
-    }
-    const ModeBody body = ChipBoardBody(rows, Ante());
+    const ModeBody body = ChipBoardBody(Leaders(Ranked()), Ante());
     holdem.SendToTable(PID_GAME2C_NOTIFY_CHIP_BOARD, body.data(), body.size());
     holdem.ModeEngine().SetNextStakes(Ante(), kAntesToStay * Ante());
 }
@@ -282,11 +274,7 @@ void TournamentDirector::OnPlaceLeft(HoldemTable& holdem, int place, std::int64_
 
 void TournamentDirector::CutOff(TableTime now) {
     m_cutPending = false;
-    std::vector<ChipCount> in;
-    for (std::size_t e = 0; e < m_entrants.size(); ++e) {
-        if (!m_entrants[e].out) in.push_back({static_cast<int>(e), m_entrants[e].chips});
-    }
-    const std::vector<ChipCount> ranked = RankByChips(in);
+    const std::vector<ChipCount> ranked = Ranked();
     const int target = m_phase == TournamentPhase::FirstRound ? m_settings.semiFinalPlayers
                                                               : m_settings.finalPlayers;
     const std::size_t advancing = std::min(ranked.size(), static_cast<std::size_t>(target));
@@ -310,12 +298,25 @@ void TournamentDirector::CutOff(TableTime now) {
     m_reseatAt = now + kBreakMs;
 }
 
-void TournamentDirector::AnnounceCut(const std::vector<ChipCount>& ranked, std::size_t advancing) {
+std::vector<ChipCount> TournamentDirector::Ranked() const {
+    std::vector<ChipCount> in;
+    for (std::size_t e = 0; e < m_entrants.size(); ++e) {
+        if (!m_entrants[e].out) in.push_back({static_cast<int>(e), m_entrants[e].chips});
+    }
+    return RankByChips(in);
+}
+
+std::vector<StandingRow> TournamentDirector::Leaders(const std::vector<ChipCount>& ranked) const {
     std::vector<StandingRow> leaders;
     for (std::size_t r = 0; r < ranked.size() && r < 6; ++r) {
         const TournamentEntrant& entrant = m_entrants[static_cast<std::size_t>(ranked[r].entrant)];
         leaders.push_back({entrant.id, entrant.chips});
     }
+    return leaders;
+}
+
+void TournamentDirector::AnnounceCut(const std::vector<ChipCount>& ranked, std::size_t advancing) {
+    const std::vector<StandingRow> leaders = Leaders(ranked);
     LobbyChannel* channel = Channel();
     for (std::size_t r = 0; r < ranked.size(); ++r) {
         const TournamentEntrant& entrant = m_entrants[static_cast<std::size_t>(ranked[r].entrant)];

@@ -152,7 +152,15 @@ TEST_F(TournamentPlay, ANewLevelGoesOutOnTheChipBoardDuringAHandAndHoldsFromTheN
             EXPECT_EQ(I64At(hand[i].body, 256), 25) << "the new ante";
             EXPECT_EQ(I64At(hand[i].body, 264), 50);
             EXPECT_EQ(I64At(hand[i].body, 272), 100);
-            EXPECT_EQ(TextAt(hand[i].body, 0, 33), "Level 2  50/100");
+            // The chip leaders: both entrants, the most chips first.
+            const std::string first = TextAt(hand[i].body, 0, 33);
+            const std::string second = TextAt(hand[i].body, 33, 33);
+            EXPECT_TRUE((first == "alice" && second == "Cup-bot1") ||
+                        (first == "Cup-bot1" && second == "alice"))
+                << first << ", " << second;
+            EXPECT_GE(I64At(hand[i].body, 208), I64At(hand[i].body, 216));
+            EXPECT_EQ(hand[i].body[198], 2) << "a money row";
+            EXPECT_EQ(I64At(hand[i].body, 208) + I64At(hand[i].body, 216), 200000);
             ASSERT_FALSE(bigSets.empty());
             EXPECT_EQ(bigSets.back(), 2 * 4 * 10) << "the hand of the board keeps its blinds";
             boardAfterStart = i > 0 && hand[i - 1].id == kHandStart;
