@@ -11,6 +11,7 @@
 #include "devserver/session.h"
 #include "devserver/startup_handlers.h"
 #include "devserver/table/table_handlers.h"
+#include "engine_table.h"
 #include "lobby_fixture.h"
 
 namespace {
@@ -32,7 +33,7 @@ struct Packet {
 
 class MatchGames : public testing::Test {
 protected:
-    void Open(const std::string& matchLine) {
+    void Open(const std::string& matchLine, BotPlan plan = BotPlan::Styles) {
         const std::string lobby =
             "money 100000\nchannel 1 100 - Open\n"
             "room 1 50 match,noquick Match room\n" +
@@ -46,6 +47,7 @@ protected:
         settings.seed = 5;
         settings.botThinkMs = 300;
         settings.botPauseMs = 1000;
+        settings.botPlan = plan;
         context.tables.Configure(settings);
         context.tables.SetClock([this] { return now; });
         context.lobby.SetTableFactory(
@@ -165,6 +167,118 @@ TEST_F(MatchGames, TheWindowIsAnnouncedMinuteByMinuteAndItsCloseStartsTheMatch) 
     }
     EXPECT_EQ(statuses, (std::vector<std::int32_t>{1, 1, 2}));
     EXPECT_EQ(minutes, (std::vector<std::int32_t>{2, 1, 0}));
+}
+
+}  // namespace
+
+namespace {
+
+constexpr std::uint32_t kExitRoom = 6000004;
+constexpr std::uint32_t kExitRoomAnswer = 6100006;
+constexpr std::uint32_t kStartRequest = 6010000;
+constexpr std::uint32_t kDealEnd = 6010001;
+constexpr std::uint32_t kBetRequest = 6010002;
+constexpr std::uint32_t kBetEnd = 6010003;
+constexpr std::uint32_t kResultRequest = 6010004;
+constexpr std::uint32_t kMatchResult = 6402003;
+constexpr std::uint32_t kHandResult = 6110005;
+
+struct BustCase {
+    int bots;
+    int reason;
+};
+
+class MatchBust : public MatchGames, public testing::WithParamInterface<BustCase> {
+protected:
+    // The player's client: the start request, the deal end, the blind then all in, the street
+    // ends and the result request.
+    void Play(Session& session) {
+        HoldemTable& table = *context.tables.TableOf(session, context.lobby);
+        const HandEngine& e = table.Engine();
+        const int seat = context.lobby.FindPlayer(session)->place;
+        switch (e.CurrentPhase()) {
+            case HandEngine::Phase::Idle:
+                Feed(session, kStartRequest);
+                break;
+            case HandEngine::Phase::Dealing:
+                Feed(session, kDealEnd);
+                break;
+            case HandEngine::Phase::Betting:
+                if (e.Actor() == seat) {
+                    Bytes bet = Concat(
+                        {U32(seat), U32(e.CardCount()), U32(e.BetNumber()),
+                         U32(e.BlindDue() != 0 ? table_codes::kBetMoney : table_codes::kBetAllIn),
+                         U32(e.BlindDue() != 0 ? 1 : 2), U32(0), Bytes(8, 0)});
+                    Feed(session, kBetRequest, bet);
+                }
+                break;
+            case HandEngine::Phase::StreetEnd:
+                Feed(session, kBetEnd, U32(e.CardCount()));
+                break;
+            case HandEngine::Phase::ResultWait:
+                Feed(session, kResultRequest);
+                break;
+        }
+    }
+};
+
+TEST_P(MatchBust, ABustedPlayerLeavesWithTheMatchReason) {
+    Open("match bots=" + std::to_string(GetParam().bots) + " window=10 count=1 prize=700",
+         BotPlan::Call);
+    Session& alice = LogIn("alice");
+    Feed(alice, kMatchJoin);
+    Run(11000);
+    Feed(alice, kCountEnd);
+    Run(100);
+    // The player's seven-two against every bot's aces and kings.
+    HoldemTable& table = *context.tables.TableOf(alice, context.lobby);
+    const int seat = context.lobby.FindPlayer(alice)->place;
+    HandCards cards;
+    const char* holes[] = {"As Ah", "Ks Kh", "Qs Qh", "Js Jh", "Ts Th"};
+    int other = 0;
+    for (int s = 0; s < 6; ++s) {
+        if (table.TableRoom().places[s].Empty()) continue;
+        const char* hole = s == seat ? "7c 2d" : holes[other++];
+        cards.hole[s][0] = Card(hole);
+        cards.hole[s][1] = Card(hole + 3);
+    }
+    for (int i = 0; i < 5; ++i) cards.board[i] = Card(&"9d 8c 4s 3h Jc"[3 * i]);
+    table.ModeEngine().StackNextHand(cards);
+    Take(alice);
+    bool result = false;
+    for (int step = 0; step < 3000 && !result; ++step) {
+        Play(alice);
+        Run(100);
+        for (const Packet& p : Take(alice)) result |= p.id == kHandResult;
+    }
+    ASSERT_TRUE(result);
+    Feed(alice, kExitRoom, Bytes{1, 0, 0, 0});
+    const std::vector<Packet> left = Take(alice);
+    ASSERT_FALSE(left.empty());
+    ASSERT_EQ(left[0].id, kExitRoomAnswer);
+    EXPECT_EQ(left[0].body[0], 1);
+    EXPECT_EQ(left[0].body[1], GetParam().reason);
+    EXPECT_EQ(I64At(left[0].body, 24), 100000 - 5000) << "the money less the fee";
+}
+
+// Heads-up the busted player is the runner-up; with five bots all six go all in and the
+// player, in the last seat, is the last of those out together.
+INSTANTIATE_TEST_SUITE_P(Reasons, MatchBust, testing::Values(BustCase{1, 22}, BustCase{5, 22}));
+
+TEST_F(MatchGames, APlayerWhoLeavesARunningMatchGivesItUpWithTheBustedReason) {
+    Open("match bots=5 window=600 count=1");
+    Session& alice = LogIn("alice");
+    Feed(alice, kMatchJoin);
+    Feed(alice, kCountEnd);
+    Run(200);
+    ASSERT_EQ(context.matches->Running(), 1);
+    Take(alice);
+    Feed(alice, kExitRoom, Bytes{0, 0, 0, 0});
+    const std::vector<Packet> left = Take(alice);
+    ASSERT_FALSE(left.empty());
+    ASSERT_EQ(left[0].id, kExitRoomAnswer);
+    EXPECT_EQ(left[0].body[1], 21);
+    EXPECT_EQ(context.lobby.FindPlayer(alice)->money, 100000 - 5000) << "the fee stays taken";
 }
 
 }  // namespace
