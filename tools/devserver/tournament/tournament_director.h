@@ -146,6 +146,7 @@ private:
     void SeatRound(TableTime now);
     void OpenTable(const std::array<int, 6>& seating, int number, TableTime now);
     void CloseTables();
+    void CloseTable(TournamentTable& table);
     void DrawDealer(TournamentTable& table);
     void PutOut(std::vector<int> entrants, TableTime now);
     void SendAwayOut(TableTime now);

@@ -36,6 +36,10 @@ void TournamentDirector::RunMerge(TableTime now) {
     TournamentTable& from = *m_tableList[static_cast<std::size_t>(m_merge->from)];
     TournamentTable& to = *m_tableList[static_cast<std::size_t>(m_merge->to)];
     if (!from.Idle() || !to.Idle()) return;
+    // Those put out at the short table leave it first.
+    for (const TournamentEntrant& entrant : m_entrants) {
+        if (entrant.out && !entrant.bot && entrant.table == m_merge->from) return;
+    }
     if (m_merge->askedAt < 0) {
         m_merge->askedAt = now;
         for (const TournamentEntrant& entrant : m_entrants) {
@@ -80,12 +84,7 @@ void TournamentDirector::FinishMerge() {
                             : PID_GAME2C_PROVIDE_GAME_STATUS_HDM,
                       status.data(), status.size());
     }
-    Room* closing = from.room;
-    from.room = nullptr;
-    from.table = nullptr;
-    m_moving = true;
-    m_lobby.CloseRoom(*closing);
-    m_moving = false;
+    CloseTable(from);
     to.Engine().SetHeld(false);
     m_lobby.RoomChanged(*to.room);
 }

@@ -133,20 +133,28 @@ void TournamentDirector::OpenTable(const TableSeating& entrants, int number, Tab
 }
 
 void TournamentDirector::CloseTables() {
-    m_moving = true;
     for (const auto& table : m_tableList) {
-        if (!table->Open()) continue;
-        Room* room = table->room;
-        // Players still seated get their leave answer.
-        for (Session* session : room->Sessions()) {
-            if (LobbyPlayer* player = m_lobby.FindPlayer(*session)) m_lobby.ExitRoom(*player);
-        }
-        table->room = nullptr;
-        table->table = nullptr;
-        m_lobby.CloseRoom(*room);
+        if (table->Open()) CloseTable(*table);
     }
+}
+
+void TournamentDirector::CloseTable(TournamentTable& table) {
+    Room* room = table.room;
+    m_moving = true;
+    // Players still seated get their leave answer.
+    for (Session* session : room->Sessions()) {
+        if (LobbyPlayer* player = m_lobby.FindPlayer(*session)) m_lobby.ExitRoom(*player);
+    }
+    table.room = nullptr;
+    table.table = nullptr;
+    m_lobby.CloseRoom(*room);
     m_moving = false;
-    for (TournamentEntrant& entrant : m_entrants) entrant.table = entrant.seat = -1;
+    for (TournamentEntrant& entrant : m_entrants) {
+        if (entrant.table >= 0 &&
+            m_tableList[static_cast<std::size_t>(entrant.table)].get() == &table) {
+            entrant.table = entrant.seat = -1;
+        }
+    }
 }
 
 void TournamentDirector::DrawDealer(TournamentTable& table) {
