@@ -280,8 +280,11 @@ LobbyConfig LobbyConfig::Demo() {
         {4, "First steps", 5, 6, 3, false},     {4, "Learning table", 1, 6, 3, false},
         {5, "Sponsor table", 100, 6, 3, false}, {2, "Match game", 50, 6, 3, true, true},
     };
+    // A tournament of twelve or more: registration for ten minutes, two tables of bots.
     config.tournament = TournamentSettings{};
     config.tournament->channelId = 6;
+    config.tournament->startMs = 600000;
+    config.tournament->bots = 11;
     config.match = MatchSettings{};
     return config;
 }

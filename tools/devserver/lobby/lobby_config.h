@@ -47,7 +47,8 @@ struct LobbyConfig {
     std::optional<MatchSettings> match;
 
     // Channels 1 to 4: two normal ones, a highlighted one and one for small money; channel 5,
-    // which the client shows with the sponsor banner; a few rooms in each.
+    // which the client shows with the sponsor banner; a few rooms in each, a match-game room
+    // in channel 2; and the tournament's channel 6.
     static LobbyConfig Demo();
     // Reads the text of a lobby file; on a fault, nothing and `error` names the line.
     static std::optional<LobbyConfig> Parse(std::string_view text, std::string& error);

@@ -335,10 +335,11 @@ void MatchDirector::Finish(MatchTable& match, int winnerSeat, TableTime now) {
     RoomPlace& winner = match.room->places[winnerSeat];
     match.record.winner = winner.userNo;
     match.record.prize = m_settings.prize;
-    const ModeBody body =
-        AmountBody(m_settings.prize > 0 ? m_settings.prize : kMatchMoneyOfNothing);
-    match.table->SendToTable(PID_GAME2C_NOTIFY_MATCH_GAME_RESULT, body.data(), body.size());
+    // The last player alone hears of the match money.
     if (winner.session != nullptr) {
+        const ModeBody body =
+            AmountBody(m_settings.prize > 0 ? m_settings.prize : kMatchMoneyOfNothing);
+        winner.session->Send(PID_GAME2C_NOTIFY_MATCH_GAME_RESULT, body.data(), body.size());
         if (LobbyPlayer* player = m_lobby.FindPlayer(*winner.session)) {
             player->money += m_settings.prize;
         }

@@ -55,14 +55,15 @@ int TournamentDirector::Remaining() const {
 }
 
 TournamentEntrant* TournamentDirector::EntrantOf(std::int32_t userNo) {
-    for (TournamentEntrant& entrant : m_entrants) {
-        if (!entrant.bot && entrant.userNo == userNo) return &entrant;
-    }
-    return nullptr;
+    auto found = std::find_if(m_entrants.begin(), m_entrants.end(),
+                              [userNo](const auto& e) { return !e.bot && e.userNo == userNo; });
+    return found == m_entrants.end() ? nullptr : &*found;
 }
 
 const TournamentEntrant* TournamentDirector::EntrantOf(std::int32_t userNo) const {
-    return const_cast<TournamentDirector*>(this)->EntrantOf(userNo);
+    auto found = std::find_if(m_entrants.begin(), m_entrants.end(),
+                              [userNo](const auto& e) { return !e.bot && e.userNo == userNo; });
+    return found == m_entrants.end() ? nullptr : &*found;
 }
 
 int TournamentDirector::TableIndexOf(const HoldemTable& table) const {
@@ -90,12 +91,6 @@ std::vector<int> TournamentDirector::PlayersPerTable() const {
         if (!entrant.out && entrant.table >= 0) ++players[static_cast<std::size_t>(entrant.table)];
     }
     return players;
-}
-
-void TournamentDirector::SendTo(const TournamentEntrant& entrant, std::uint32_t id,
-                                const std::vector<unsigned char>& body) const {
-    if (LobbyPlayer* player = PlayerOf(entrant))
-        player->session->Send(id, body.data(), body.size());
 }
 
 // ---- Requests ----

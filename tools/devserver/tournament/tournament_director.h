@@ -138,8 +138,6 @@ private:
     // The entrants still in, the most chips first, and the first six of such a ranking.
     std::vector<ChipCount> Ranked() const;
     std::vector<StandingRow> Leaders(const std::vector<ChipCount>& ranked) const;
-    void SendTo(const TournamentEntrant& entrant, std::uint32_t id,
-                const std::vector<unsigned char>& body) const;
 
     // Rounds (tournament_rounds.cpp).
     void Start(TableTime now);

@@ -1,6 +1,6 @@
 // Entering the tournament: the channel's row and join answer, the enter status and the join
 // answer of each state.
-#include "tournament_fixture.h"
+#include "mode_lobby.h"
 
 namespace {
 

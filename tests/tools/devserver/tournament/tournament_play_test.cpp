@@ -5,7 +5,7 @@
 #include "devserver/table/holdem_table.h"
 #include "devserver/tournament/dealer_choice.h"
 #include "engine_table.h"
-#include "tournament_fixture.h"
+#include "mode_lobby.h"
 
 namespace {
 
