@@ -24,7 +24,7 @@ const std::string_view kUsageText =
     "                       call: every bot always checks or calls\n"
     "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n"
     "  --speed N            the tournament's and the match games' clocks run N times as\n"
-    "                       fast (1 to 100000; else as the lobby file says)\n";
+    "                       fast (0, the default, keeps the lobby file's speed)\n";
 
 namespace {
 

@@ -118,9 +118,7 @@ void Lobby::OnSessionEnd(Session& session) {
 }
 
 void Lobby::SendUserInfo(LobbyPlayer& player) {
-    Body body(sizeof(CGameUserInfo));
-    WriteRecord(body.data(), UserRecordOf(player));
-    Send(*player.session, PID_S2C_RESPOND_USER_INFO, body);
+    Send(*player.session, PID_S2C_RESPOND_USER_INFO, UserInfoBody(UserRecordOf(player)));
 }
 
 CGameUserInfo Lobby::UserRecordOf(const LobbyPlayer& player) const {

@@ -70,9 +70,9 @@ Body WaitingPlayersBody(const LobbyChannel* channel) {
     return body;
 }
 
-Body UserInfoBody(const LobbyPlayer& player) {
+Body UserInfoBody(const CGameUserInfo& record) {
     Body body;
-    Append(body, player.UserRecord());
+    Append(body, record);
     return body;
 }
 

@@ -253,6 +253,12 @@ std::optional<TableTime> MatchDirector::Tick(TableTime now) {
                 break;
         }
     }
+    // Once the window has closed and every match is over, nothing more is due.
+    const bool idle = std::all_of(m_matches.begin(), m_matches.end(), [](const auto& match) {
+        return match->state != MatchTable::State::Counting &&
+               match->state != MatchTable::State::Playing && match->out.empty();
+    });
+    if (!WindowOpen(now) && m_startAnnounced && idle) return std::nullopt;
     return now + kTickMs;
 }
 

@@ -94,7 +94,6 @@ public:
     // ---- Hooks of the tournament and match modes ----
     // No hand starts while held: a merge, a cut-off or the first dealer's draw is on.
     void SetHeld(bool held) { m_held = held; }
-    bool Held() const { return m_held; }
     // The next hand's dealer is `seat` instead of the seat after the last dealer.
     void SetNextDealer(int seat) { m_nextDealer = seat; }
     // From the next hand on (at once between hands) the table plays for this ante and deals

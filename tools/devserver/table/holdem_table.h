@@ -44,7 +44,6 @@ public:
     // ---- Tournaments and match games ----
     // The table plays in a mode from now on: fixed chips, no bots of its own.
     void SetMode(TableMode* mode);
-    TableMode* Mode() const { return m_mode; }
     // The engine's hooks.
     HandEngine& ModeEngine() { return m_engine; }
     // Seats the bot or player that the room already has at `place` in the engine, with the
