@@ -26,7 +26,9 @@ const std::string_view kUsageText =
     "  --report-log FILE    append the body of every player report (1,572 bytes) to FILE\n"
     "  --recharge-salt SALT the 12 lower-case letters the recharge page's signature binds\n"
     "                       (the client's RechargeSalt default)\n"
-    "  --hand-log FILE      write every hand's seats, cards, bets, pots and result to FILE\n";
+    "  --hand-log FILE      write every hand's seats, cards, bets, pots and result to FILE\n"
+    "  --speed N            the tournament's and the match games' clocks run N times as\n"
+    "                       fast (0, the default, keeps the lobby file's speed)\n";
 
 namespace {
 
@@ -88,8 +90,8 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--report-log" ? &options.reportLogFile
                             : name == "--hand-log"   ? &options.handLogFile
                                                      : nullptr;
-        const bool number =
-            name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";
+        const bool number = name == "--seed" || name == "--bots" || name == "--bot-think" ||
+                            name == "--bot-pause" || name == "--speed";
         const bool plan = name == "--bot-plan";
         const bool salt = name == "--recharge-salt";
         if (port == nullptr && file == nullptr && !number && !plan && !salt) {
@@ -116,9 +118,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
             }
             options.tables.botPlan = value == "call" ? BotPlan::Call : BotPlan::Styles;
         } else if (number) {
-            const std::uint64_t limit = name == "--seed"   ? UINT64_MAX
-                                        : name == "--bots" ? 5
-                                                           : 3600000;
+            const std::uint64_t limit = name == "--seed"    ? UINT64_MAX
+                                        : name == "--bots"  ? 5
+                                        : name == "--speed" ? 100000
+                                                            : 3600000;
             std::optional<std::uint64_t> parsed = Number(value, limit);
             if (!parsed) {
                 error = name + " wants a number 0 to " + std::to_string(limit) + ", not " + value;
@@ -128,6 +131,7 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
             if (name == "--bots") options.tables.bots = static_cast<int>(*parsed);
             if (name == "--bot-think") options.tables.botThinkMs = static_cast<TableTime>(*parsed);
             if (name == "--bot-pause") options.tables.botPauseMs = static_cast<TableTime>(*parsed);
+            if (name == "--speed") options.modeSpeed = static_cast<int>(*parsed);
         } else if (std::optional<std::uint16_t> number = PortNumber(value)) {
             *port = *number;
         } else {

@@ -32,6 +32,9 @@ struct ServerOptions {
     std::string rechargeSalt = kDefaultRechargeSalt;
     // Every hand's seats, cards, bets, pots and result are written there; empty: nowhere.
     std::string handLogFile;
+    // The tournament's and the match games' clocks run this many times as fast; 0: as the
+    // lobby file says.
+    int modeSpeed = 0;
     bool help = false;
 };
 

@@ -1,12 +1,15 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "devserver/accounts.h"
 #include "devserver/lobby/lobby.h"
 #include "devserver/lobby/report_log.h"
+#include "devserver/match/match_director.h"
 #include "devserver/packet_log.h"
 #include "devserver/table/table_hall.h"
+#include "devserver/tournament/tournament_director.h"
 
 // What the packet handlers of every session share.
 struct ServerContext {
@@ -24,4 +27,7 @@ struct ServerContext {
     // name a file.
     ReportLog reportLog;
     std::string rechargeSalt;
+    // The tournament and the match games, when the lobby has them.
+    std::unique_ptr<TournamentDirector> tournament;
+    std::unique_ptr<MatchDirector> matches;
 };

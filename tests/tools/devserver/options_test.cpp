@@ -49,6 +49,16 @@ TEST(DevServerOptions, TheBotPlanIsTheStylesUnlessEveryBotIsToCall) {
     EXPECT_EQ(styles->tables.botPlan, BotPlan::Styles);
 }
 
+TEST(DevServerOptions, TheModesClockRunsAsTheLobbyFileSaysUnlessSpeedIsGiven) {
+    std::string error;
+    EXPECT_EQ(ParseOptions({"--open"}, error)->modeSpeed, 0);
+    std::optional<ServerOptions> fast = ParseOptions({"--open", "--speed", "60"}, error);
+    ASSERT_TRUE(fast) << error;
+    EXPECT_EQ(fast->modeSpeed, 60);
+    EXPECT_FALSE(ParseOptions({"--open", "--speed", "100001"}, error));
+    EXPECT_EQ(error, "--speed wants a number 0 to 100000, not 100001");
+}
+
 struct BadArgs {
     Args arguments;
     const char* error;

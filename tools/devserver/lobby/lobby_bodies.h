@@ -19,7 +19,7 @@ Body JoinChannelBody(std::int32_t code, const LobbyChannel* channel, const std::
 Body RoomListBody(const LobbyChannel* channel, std::int32_t serverTime);
 // PID_GAME2C_RESPOND_WAITING_PLAYER: the channel's players.
 Body WaitingPlayersBody(const LobbyChannel* channel);
-Body UserInfoBody(const LobbyPlayer& player);
+Body UserInfoBody(const CGameUserInfo& record);
 Body OtherUserInfoBody(const LobbyPlayer* found);
 Body ImpossibleBody(std::uint32_t request, std::int32_t code, std::int32_t userNo);
 Body ChatNoticeBody(std::int8_t type, const std::string& sender, const std::string& text);

@@ -15,11 +15,18 @@ const std::string_view kLobbyFileHelp =
     "  comment ID TEXT                   one member's comment (at most 24 bytes); ID * for\n"
     "                                    everyone without one\n"
     "  channel ID LIMIT OPTIONS NAME [| DESCRIPTION]\n"
-    "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT\n"
+    "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT,\n"
+    "                                    tournament (the tournament's channel)\n"
     "  room CHANNEL BASE OPTIONS TITLE   OPTIONS: - or a comma list of seats=1..6,\n"
-    "                                    observers=0..3, noquick\n"
+    "                                    observers=0..3, noquick, match (a match-game room)\n"
     "  refill AMOUNT TIMES               a player entering a waiting room with no money gets\n"
-    "                                    AMOUNT, at most TIMES times (the demo: 100,000, 3)\n";
+    "                                    AMOUNT, at most TIMES times (the demo: 100,000, 3)\n"
+    "  tournament KEY=VALUE ...          the tournament in the tournament channel: fee, chips,\n"
+    "                                    entrants, bots, merge (merge below), start, round,\n"
+    "                                    level (seconds), levels (antes), semi, final (players),\n"
+    "                                    prizes (percentages), speed (clock factor), name\n"
+    "  match KEY=VALUE ...               the match games: fee, chips, prize, bots, window,\n"
+    "                                    level, count (seconds), levels (antes), speed\n";
 
 namespace {
 
@@ -87,11 +94,14 @@ public:
         if (key == "room") return Room(rest, config);
         if (key == "refill") return Refill(rest, config);
         if (key == "comment") return Comment(rest, config);
-        return Fail("expected server, money, comment, channel, room or refill");
+        if (key == "tournament") return Tournament(rest, config);
+        if (key == "match") return Match(rest, config);
+        return Fail("expected server, money, comment, channel, room, refill, tournament or match");
     }
 
     bool Finish(LobbyConfig& config) {
         if (config.channels.empty()) return Fail("the file names no channel");
+        if (!FinishTournament(config)) return false;
         for (const RoomConfig& room : config.rooms) {
             std::size_t inChannel = 0;
             for (const RoomConfig& other : config.rooms) {
@@ -178,6 +188,8 @@ private:
         for (std::string_view option : Options(NextWord(rest))) {
             if (option == "highlight") {
                 channel.highlighted = true;
+            } else if (option == "tournament") {
+                channel.tournament = true;
             } else if (std::optional<std::string_view> under = OptionValue(option, "under")) {
                 std::optional<std::int64_t> amount =
                     Number<std::int64_t>(*under, 1, std::numeric_limits<std::int64_t>::max() / 2);
@@ -219,6 +231,8 @@ private:
         for (std::string_view option : Options(NextWord(rest))) {
             if (option == "noquick") {
                 room.noQuickJoin = true;
+            } else if (option == "match") {
+                room.matchGame = true;
             } else if (std::optional<std::string_view> seats = OptionValue(option, "seats")) {
                 std::optional<int> n = Number<int>(*seats, 1, 6);
                 if (!n) return Fail("seats= wants 1 to 6");
@@ -241,6 +255,40 @@ private:
         return true;
     }
 
+    bool Tournament(std::string_view rest, LobbyConfig& config) {
+        TournamentSettings settings = config.tournament.value_or(TournamentSettings{});
+        std::string error;
+        if (!ParseTournamentSettings(rest, settings, error)) return Fail(error);
+        config.tournament = settings;
+        return true;
+    }
+
+    bool Match(std::string_view rest, LobbyConfig& config) {
+        MatchSettings settings = config.match.value_or(MatchSettings{});
+        std::string error;
+        if (!ParseMatchSettings(rest, settings, error)) return Fail(error);
+        config.match = settings;
+        return true;
+    }
+
+    // The tournament plays in the first tournament channel unless its line names one.
+    bool FinishTournament(LobbyConfig& config) {
+        const ChannelConfig* first = nullptr;
+        for (const ChannelConfig& channel : config.channels) {
+            if (channel.tournament && first == nullptr) first = &channel;
+        }
+        if (!config.tournament) return true;
+        TournamentSettings& settings = *config.tournament;
+        if (settings.channelId == 0 && first != nullptr) settings.channelId = first->id;
+        for (ChannelConfig& channel : config.channels) {
+            if (channel.id == settings.channelId) {
+                channel.tournament = true;
+                return true;
+            }
+        }
+        return Fail("the tournament has no channel: mark one with the option tournament");
+    }
+
     std::set<int> m_channelIds;
     std::string m_error;
 };
@@ -260,14 +308,21 @@ LobbyConfig LobbyConfig::Demo() {
         {3, "High Stakes", "Big money", 100, true, 0},
         {4, "Beginners", "Under $500,000", 100, false, 500000},
         {5, "Sponsor Lounge", "Our sponsor", 100, false, 0},
+        {6, "Tournament", "Corvantile Cup", 100, false, 0, true},
     };
     config.rooms = {
         {1, "Welcome table", 50, 6, 3, false},  {1, "Small blinds", 10, 6, 3, false},
         {1, "Heads-up", 100, 2, 1, false},      {1, "Big game", 1000, 6, 3, false},
         {2, "Evening table", 50, 6, 3, false},  {3, "High rollers", 5000, 6, 3, false},
         {4, "First steps", 5, 6, 3, false},     {4, "Learning table", 1, 6, 3, false},
-        {5, "Sponsor table", 100, 6, 3, false},
+        {5, "Sponsor table", 100, 6, 3, false}, {2, "Match game", 50, 6, 3, true, true},
     };
+    // A tournament of twelve or more: registration for ten minutes, two tables of bots.
+    config.tournament = TournamentSettings{};
+    config.tournament->channelId = 6;
+    config.tournament->startMs = 600000;
+    config.tournament->bots = 11;
+    config.match = MatchSettings{};
     return config;
 }
 
