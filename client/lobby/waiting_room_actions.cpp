@@ -400,7 +400,9 @@ void CWaitingRoom::ReportChat(const char*) {
 }
 
 void CWaitingRoom::ShowTournamentWarning() {
-    // The tournament notice pop-up comes with the tournaments.
+    CTXWarning& warning = GetTXPopUps().warning;
+    warning.m_nPage = 0;
+    ShowTXPopUp(warning);
 }
 
 // ---- the replay viewer ----
