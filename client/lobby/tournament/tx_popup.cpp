@@ -68,6 +68,7 @@ void CTXPopUp::SetData(const void* source, int length) {
 }
 
 void CTXPopUp::CopyData(void* out, std::size_t size) const {
+    if (m_Data.empty()) return;
     std::memcpy(out, m_Data.data(), std::min(size, m_Data.size()));
 }
 
@@ -161,7 +162,7 @@ int CTXPopUp::DrawScheduleLine(plat::Painter& dc, std::string_view text, const p
     SetTraceMessage("nTimeCount:%d %s", static_cast<int>(time.size()), time.c_str());
 
     char name[256] = {};
-    std::memcpy(name, fields.name.data(), std::min(fields.name.size(), sizeof name - 1));
+    fields.name.copy(name, sizeof name - 1);
     int code = kScheduleNone;
     for (const StateLook& look : kStateLooks) {
         if (fields.state != look.state) continue;
