@@ -33,7 +33,6 @@ static_assert(sizeof(CTXAdvanceData) == CTXAdvanceData::kSize);
 static_assert(offsetof(CTXAdvanceData, m_Prize) == 136);
 
 // The tournament's information and the table being played.
-#pragma pack(push, 1)
 struct CTXStatusData {
     static constexpr int kSize = 2152;
     static constexpr int kRows = 6;
@@ -52,7 +51,6 @@ struct CTXStatusData {
     std::int32_t m_nPairSecond;
     std::int64_t m_EntryFee;
 };
-#pragma pack(pop)
 static_assert(sizeof(CTXStatusData) == CTXStatusData::kSize);
 static_assert(offsetof(CTXStatusData, m_szPlayingTitle) == 780);
 static_assert(offsetof(CTXStatusData, m_szIDs) == 908);

@@ -131,7 +131,7 @@ INSTANTIATE_TEST_SUITE_P(
                     MessageCloseCase{"PlainNoticeOk", 8, {141, 305, 211, 339}},
                     MessageCloseCase{"FeeLackingClose", 11, {121, 237, 191, 271}},
                     MessageCloseCase{"EntryOverClose", 12, {121, 237, 191, 271}},
-                    MessageCloseCase{"OpeningCorner", 13, kCornerClose}),
+                    MessageCloseCase{"OpeningClose", 13, {121, 237, 191, 271}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct EntranceCase {
