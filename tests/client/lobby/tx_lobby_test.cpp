@@ -290,4 +290,38 @@ TEST_F(TXLobby, TheWaitingTitleIsSteppedOnlyWhileTheWaitingEntranceIsShown) {
     EXPECT_EQ(startEx.GetTitleCounter(), 0);
 }
 
+// A table that notes, as the lobby hands the player to it, whether the entrance is shown.
+struct EntranceTable : CTableLink {
+    explicit EntranceTable(CTXPopUpSet& popUps) : popUps(popUps) {}
+    void AddChatMessage(const char*, int, bool, bool) override {}
+    void SetRoomOwner() override {}
+    void OnRecvReturnToLobby(const char*) override {}
+    void PushPacket(std::uint32_t, int, const char*) override {}
+    void DispatchKeyDown(int) override {}
+    void ResetWindowModeButton() override {}
+    void OnFrame() override {}
+    void OnEnterRoom(int) override { shownAtEnterRoom = popUps.startEx.IsShown(); }
+    void SetMyUserNo(int) override {
+        shownAtUserNo = popUps.startEx.IsShown() || popUps.warning.IsShown();
+    }
+    CTXPopUpSet& popUps;
+    bool shownAtEnterRoom = false;
+    bool shownAtUserNo = true;
+};
+
+TEST_F(TXLobby, TheTablesGameStatusClosesTheEntranceAndTheNotice) {
+    EntranceTable table(PopUps());
+    core.SetTable(&table);
+    PopUps().startEx.m_nMessageType = CTXStartEx::kTypeWaiting;
+    lobby.ShowTXPopUp(PopUps().startEx);
+    lobby.ShowTournamentWarning();
+    Feed(PID_GAME2C_PROVIDE_GAME_STATUS_HDM, Body(1784));
+    core.SetTable(nullptr);
+    EXPECT_TRUE(table.shownAtEnterRoom);
+    EXPECT_FALSE(table.shownAtUserNo);
+    EXPECT_EQ(PopUps().startEx.GetCloseResult(), CTXPopUp::kResultOk);
+    EXPECT_EQ(PopUps().warning.GetCloseResult(), CTXPopUp::kResultOk);
+    EXPECT_FALSE(core.IsBusy());
+}
+
 }  // namespace
