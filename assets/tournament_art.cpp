@@ -216,7 +216,7 @@ AssetCanvas TitlePicture(std::uint32_t colour) {
 bool WriteEntranceArt(const fs::path& tx) {
     AssetCanvas back =
         PopUpBack(353, 380, "Corvantile  Tournament", "Entrance", {12, 150, 341, 318});
-    Labels(back, {"Tournament", "Entry fee", "Chips", "Tournament chips"}, 20, 159, 19);
+    Labels(back, {"Tournament", "Entry fee", "Notice", "Tournament chips"}, 20, 159, 19);
     bool ok = Write(tx / "startex_back.bmp", back);
     ok = Write(tx / "startex_moneyback.BMP", LabelStrip(313, 34, "Your money")) && ok;
     AssetCanvas text(313, 35, kPaper);
@@ -231,24 +231,13 @@ bool WriteEntranceArt(const fs::path& tx) {
     return Write(tx / "startex_entrance_title_back.BMP", titleBack) && ok;
 }
 
-// The OK faces are the message box's; cancel and the small close cross are added beside them.
-bool WriteUiButtons(const fs::path& ui) {
-    bool ok = true;
-    constexpr const char* kCancel[3] = {"cancel_nor.BMP", "cancel_over.BMP", "cancel_down.BMP"};
-    constexpr const char* kClose[3] = {"close_nor.BMP", "close_over.BMP", "close_down.BMP"};
-    for (int face = kNormal; face <= kDown; ++face) {
-        ok = Write(ui / kCancel[face], Button(70, 34, "Cancel", face, 14)) && ok;
-        ok = Write(ui / kClose[face], CloseButton(21, face)) && ok;
-    }
-    return ok;
-}
-
 bool WriteTournamentArt(const fs::path& out) {
     const fs::path images = out / "c_image";
     bool ok = WriteTournamentBacks(images / "TX_image");
     ok = WriteMessageArt(images / "TX_image", images / "WaitingRoomPopUp") && ok;
-    ok = WriteEntranceArt(images / "TX_image") && ok;
-    return WriteUiButtons(images / "Ui_image") && ok;
+    // The ok, cancel and close faces of Ui_image are the other pop-ups' (the message box's
+    // and the player-info pop-up's): drawn once, there.
+    return WriteEntranceArt(images / "TX_image") && ok;
 }
 
 const AssetGeneratorRegistrar registrar("tournament", &WriteTournamentArt);

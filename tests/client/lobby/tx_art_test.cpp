@@ -55,23 +55,21 @@ INSTANTIATE_TEST_SUITE_P(Overlays, TXArt,
                                          ArtCase{kTX + "startex_entrance_title_back.BMP", 313,
                                                  36}));
 
-INSTANTIATE_TEST_SUITE_P(
-    Buttons, TXArt,
-    testing::Values(
-        ArtCase{kTX + "btn_blue_close_nor.bmp", 70, 34},
-        ArtCase{kTX + "btn_blue_close_over.bmp", 70, 34},
-        ArtCase{kTX + "btn_blue_close_down.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameCloseBtnNor.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameCloseBtnOver.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameCloseBtnDown.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameJoinBtnNor.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameJoinBtnOver.bmp", 70, 34},
-        ArtCase{kTX + "MatchGameJoinBtnDown.bmp", 70, 34},
-        ArtCase{kWR + "SeeDetailNor.bmp", 62, 17}, ArtCase{kWR + "SeeDetailOver.bmp", 62, 17},
-        ArtCase{kWR + "SeeDetailDown.bmp", 62, 17}, ArtCase{kUI + "ok_nor.BMP", 64, 28},
-        ArtCase{kUI + "ok_over.BMP", 64, 28}, ArtCase{kUI + "ok_down.BMP", 64, 28},
-        ArtCase{kUI + "cancel_nor.BMP", 70, 34}, ArtCase{kUI + "cancel_over.BMP", 70, 34},
-        ArtCase{kUI + "cancel_down.BMP", 70, 34}, ArtCase{kUI + "close_nor.BMP", 21, 21},
-        ArtCase{kUI + "close_over.bmp", 21, 21}, ArtCase{kUI + "close_down.BMP", 21, 21}));
+INSTANTIATE_TEST_SUITE_P(Buttons, TXArt,
+                         testing::Values(ArtCase{kTX + "btn_blue_close_nor.bmp", 70, 34},
+                                         ArtCase{kTX + "btn_blue_close_over.bmp", 70, 34},
+                                         ArtCase{kTX + "btn_blue_close_down.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameCloseBtnNor.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameCloseBtnOver.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameCloseBtnDown.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameJoinBtnNor.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameJoinBtnOver.bmp", 70, 34},
+                                         ArtCase{kTX + "MatchGameJoinBtnDown.bmp", 70, 34},
+                                         ArtCase{kWR + "SeeDetailNor.bmp", 62, 17},
+                                         ArtCase{kWR + "SeeDetailOver.bmp", 62, 17},
+                                         ArtCase{kWR + "SeeDetailDown.bmp", 62, 17},
+                                         ArtCase{kUI + "ok_nor.BMP", 64, 28},
+                                         ArtCase{kUI + "ok_over.BMP", 64, 28},
+                                         ArtCase{kUI + "ok_down.BMP", 64, 28}));
 
 }  // namespace

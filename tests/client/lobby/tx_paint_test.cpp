@@ -110,6 +110,65 @@ TEST_F(TXPaint, APlacingMessageShowsThePlaceInTheTitlesGapAndCentresThePrizeLine
     EXPECT_GE(rest.left, moneyLeft + Width("$ 1,500,000 ", true));
 }
 
+TEST_F(TXPaint, ScheduleLinesTakeTheColourOfTheirStateAndAnUnknownStateKeepsThePainters) {
+    struct Case {
+        const char* text;
+        int state;
+        plat::ColorRef color;
+    };
+    const Case cases[] = {{"12/19  20:00  Cup one  진행", CTXPopUp::kScheduleRunning, 0x0251F8},
+                          {"12/20  20:00  Cup two  대기", CTXPopUp::kScheduleWaiting, 0x616161},
+                          {"12/21  20:00  Cup three  종료", CTXPopUp::kScheduleEnded, 0xBCBCBC},
+                          {"12/22  20:00  Cup four  soon", CTXPopUp::kScheduleNone, 0x123456},
+                          {"no separators at all", CTXPopUp::kScheduleNone, 0x123456}};
+    for (const Case& c : cases) {
+        plat::Surface surface;
+        ASSERT_TRUE(surface.create(320, 20, 32));
+        plat::Painter painter(surface, {0, 0}, surface.bounds());
+        painter.setFont(GetTextFont(12, false));
+        painter.setTextColor(0x123456);
+        painter.setBackgroundTransparent(true);
+        EXPECT_EQ(CTXPopUp::DrawScheduleLine(painter, c.text, {0, 2, 300, 17}, 0), c.state)
+            << c.text;
+        // The whole line, from the date at its left, takes the colour.
+        const Extent e = ColourExtent(surface, surface.bounds(), c.color);
+        EXPECT_GT(e.count, 0) << c.text;
+        EXPECT_LT(e.left, 4) << c.text;
+    }
+}
+
+TEST_F(TXPaint, TheEliminationNoticeDrawsItsThreeScheduleLinesInTheirStatesColours) {
+    Feed(PID_GAME2C_RESPOND_JOIN, lobby_test::JoinAnswer(1, 1, 2, "Cup")
+                                      .Text(80 + 256, "12/19  20:00  Cup one  진행")
+                                      .Text(80 + 320, "12/20  20:00  Cup two  대기")
+                                      .Text(80 + 384, "12/21  20:00  Cup three  종료"));
+    lobby.ShowTXMessage(CTXMessage::kEliminatedQuit);
+    const plat::Surface picture = Paint(PopUps().message);
+    EXPECT_GT(ColourExtent(picture, {42, 217, 322, 232}, 0x0251F8).count, 0);
+    EXPECT_GT(ColourExtent(picture, {42, 237, 322, 252}, 0x616161).count, 0);
+    EXPECT_GT(ColourExtent(picture, {42, 257, 322, 272}, 0xBCBCBC).count, 0);
+    EXPECT_EQ(ColourExtent(picture, {42, 237, 322, 272}, 0x0251F8).count, 0);
+}
+
+TEST_F(TXPaint, RankRowsShowTheFirstHighlightedAndNoMoneyForZero) {
+    CTXElimination& popUp = PopUps().elimination;
+    ASSERT_TRUE(popUp.ShowPopUp(CTXPopUp::IDD_EXIT_POPUP, &mainWnd));
+    popUp.GetRankList().AddItem({5000, 1, "first"}, false);
+    popUp.GetRankList().AddItem({0, 2, "second"}, false);
+    const plat::Surface picture = Paint(popUp);
+    // The list at (24, 300): rank, ID and money columns of 38, 177 and 177 pixels, rows of 28.
+    const plat::Rect firstRow{24, 300, 416, 328};
+    EXPECT_GT(ColourExtent(picture, firstRow, 0x004FFA).count, 0);
+    EXPECT_EQ(ColourExtent(picture, firstRow, 0x997A3D).count, 0);
+    const Extent money = ColourExtent(picture, {24 + 38 + 177, 300, 416, 328}, 0x004FFA);
+    EXPECT_GT(money.count, 0);
+    EXPECT_LE(money.right, 24 + 38 + 177 + 177 - 44);
+    EXPECT_GT(ColourExtent(picture, {24, 328, 24 + 38, 356}, 0x997A3D).count, 0);
+    EXPECT_GE(ColourExtent(picture, {24 + 38, 328, 24 + 38 + 177, 356}, 0x997A3D).left,
+              24 + 38 + 35);
+    EXPECT_EQ(ColourExtent(picture, {24 + 38 + 177, 328, 416, 356}, 0x997A3D).count, 0);
+}
+
 // The pixels of a picture laid at (x, y) match it.
 bool Shows(const plat::Surface& picture, const plat::Bitmap& image, int x, int y) {
     if (!image.valid()) return false;
