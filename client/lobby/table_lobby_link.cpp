@@ -103,6 +103,10 @@ bool CWaitingRoomTableLink::GetOwnMatchFlag() const {
     return m_Room.GetUserInfo().m_MatchGameFlag != 0;
 }
 
+void CWaitingRoomTableLink::SetMatchGameStatus(int status, std::int64_t fee) {
+    m_Room.SetMatchGameStatus(status, fee);
+}
+
 bool CWaitingRoomTableLink::IsWhisperReceptionOn() const {
     return m_Room.IsWhisperOn();
 }

@@ -30,6 +30,7 @@ public:
                       int valueA, int valueB) override;
     void SetOwnGrade(int grade) override;
     bool GetOwnMatchFlag() const override;
+    void SetMatchGameStatus(int status, std::int64_t fee) override;
     bool IsWhisperReceptionOn() const override;
     int FindUserNo(const char* id) const override;
     void SetGameRoomRegions(bool chatShown) override;

@@ -223,6 +223,11 @@ public:
     void OnRecvTournamentPrize(const char* body, int bodyLength);
     void OnRecvMatchGameStatus(const char* body, int bodyLength);
     int GetMatchGameState() const { return m_TournamentBlock.m_MatchGameKind; }
+    // The table's match-game status keeps the block's status byte and fee.
+    void SetMatchGameStatus(int status, std::int64_t fee) {
+        m_TournamentBlock.m_MatchGameStatus = static_cast<std::int8_t>(status & 0xFF);
+        m_TournamentBlock.m_MatchGameFee = fee;
+    }
     // Room-list columns 4 to 6 for a tournament channel, or the normal ones again.
     void SetRoomColumns(bool tournament);
     // The font the chat lines are measured with; null: the lobby font of the text layer.

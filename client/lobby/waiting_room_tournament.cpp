@@ -3,8 +3,8 @@
 
 #include "core/app/client_core.h"
 #include "core/net/packet_ids.h"
+#include "core/util/match_game_notice.h"
 #include "lobby/lobby_notice.h"
-#include "lobby/match_game_notice.h"
 #include "lobby/tournament/tx_lobby_data.h"
 #include "lobby/tournament_state.h"
 #include "lobby/waiting_room.h"

@@ -7,6 +7,7 @@
 #include <system_error>
 #include <utility>
 
+#include "devserver/game_modes.h"
 #include "devserver/http_connection.h"
 #include "devserver/lobby/lobby_handlers.h"
 #include "devserver/server_log.h"
@@ -20,6 +21,7 @@ DevServer::DevServer(ServerOptions options) : m_options(std::move(options)) {
     AddLoginHandlers(m_gameHandlers);
     AddLobbyHandlers(m_gameHandlers);
     AddTableHandlers(m_gameHandlers);
+    AddGameModeHandlers(m_gameHandlers);
     m_loop.SetTicker([this] { return m_context.tables.Tick(); });
 }
 
@@ -76,6 +78,7 @@ bool DevServer::OpenLobby() {
     }
     m_context.lobby.SetTableFactory(
         [this](Room& room) { return m_context.tables.Make(room, m_context.lobby); });
+    OpenGameModes(m_context, config, m_options.tables.seed, m_options.modeSpeed);
     if (!m_options.packetLogFile.empty() && !m_context.packetLog.Open(m_options.packetLogFile)) {
         ServerLog("cannot write the packet log %s", m_options.packetLogFile.c_str());
         return false;

@@ -22,7 +22,9 @@ const std::string_view kUsageText =
     "  --bot-pause MS       the pause between hands of bots watched alone (3000)\n"
     "  --bot-plan PLAN      styles: each bot plays the style of its seat (the default);\n"
     "                       call: every bot always checks or calls\n"
-    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n";
+    "  --hand-trace FILE    write one line per hand event, with the table after it, to FILE\n"
+    "  --speed N            the tournament's and the match games' clocks run N times as\n"
+    "                       fast (1 to 100000; else as the lobby file says)\n";
 
 namespace {
 
@@ -74,8 +76,8 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
                             : name == "--packet-log" ? &options.packetLogFile
                             : name == "--hand-trace" ? &options.handTraceFile
                                                      : nullptr;
-        const bool number =
-            name == "--seed" || name == "--bots" || name == "--bot-think" || name == "--bot-pause";
+        const bool number = name == "--seed" || name == "--bots" || name == "--bot-think" ||
+                            name == "--bot-pause" || name == "--speed";
         const bool plan = name == "--bot-plan";
         if (port == nullptr && file == nullptr && !number && !plan) {
             error = "unknown option " + name;
@@ -95,9 +97,10 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
             }
             options.tables.botPlan = value == "call" ? BotPlan::Call : BotPlan::Styles;
         } else if (number) {
-            const std::uint64_t limit = name == "--seed"   ? UINT64_MAX
-                                        : name == "--bots" ? 5
-                                                           : 3600000;
+            const std::uint64_t limit = name == "--seed"    ? UINT64_MAX
+                                        : name == "--bots"  ? 5
+                                        : name == "--speed" ? 100000
+                                                            : 3600000;
             std::optional<std::uint64_t> parsed = Number(value, limit);
             if (!parsed) {
                 error = name + " wants a number 0 to " + std::to_string(limit) + ", not " + value;
@@ -107,6 +110,7 @@ std::optional<ServerOptions> ParseOptions(const std::vector<std::string>& argume
             if (name == "--bots") options.tables.bots = static_cast<int>(*parsed);
             if (name == "--bot-think") options.tables.botThinkMs = static_cast<TableTime>(*parsed);
             if (name == "--bot-pause") options.tables.botPauseMs = static_cast<TableTime>(*parsed);
+            if (name == "--speed") options.modeSpeed = static_cast<int>(*parsed);
         } else if (std::optional<std::uint16_t> number = PortNumber(value)) {
             *port = *number;
         } else {

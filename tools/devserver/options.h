@@ -25,6 +25,9 @@ struct ServerOptions {
     TableSettings tables;
     // One line per hand event is written there; empty: nowhere.
     std::string handTraceFile;
+    // The tournament's and the match games' clocks run this many times as fast; 0: as the
+    // lobby file says.
+    int modeSpeed = 0;
     bool help = false;
 };
 

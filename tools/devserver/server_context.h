@@ -1,10 +1,13 @@
 #pragma once
 #include <cstdint>
+#include <memory>
 
 #include "devserver/accounts.h"
 #include "devserver/lobby/lobby.h"
+#include "devserver/match/match_director.h"
 #include "devserver/packet_log.h"
 #include "devserver/table/table_hall.h"
+#include "devserver/tournament/tournament_director.h"
 
 // What the packet handlers of every session share.
 struct ServerContext {
@@ -18,4 +21,7 @@ struct ServerContext {
     Lobby lobby;
     // Closed unless the options name a file.
     PacketLog packetLog;
+    // The tournament and the match games, when the lobby has them.
+    std::unique_ptr<TournamentDirector> tournament;
+    std::unique_ptr<MatchDirector> matches;
 };

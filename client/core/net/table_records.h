@@ -457,6 +457,104 @@ struct ReturnToLobbyLayout {
 };
 static_assert(ReturnToLobbyLayout::kMoney + 8 == ReturnToLobbyLayout::kSize);
 
+// ---- Tournament, match-game and merge bodies ----
+
+// PID_GAME2C_NOTIFY_CHOOSE_DEALER and PID_GAME2C_NOTIFY_MATCH_CHOOSE_DEALER: the card each
+// seat draws for the first dealer and whether the seat takes part in the draw.
+struct ChooseDealerRecord {
+    static constexpr int kSize = 12;
+    static constexpr int kCards = 0;   // uint8[6]
+    static constexpr int kActive = 6;  // uint8[6]
+
+    std::uint8_t cards[table_wire::kSeats] = {};
+    std::uint8_t active[table_wire::kSeats] = {};
+
+    static ChooseDealerRecord Read(const unsigned char* at) {
+        ChooseDealerRecord r;
+        for (int s = 0; s < table_wire::kSeats; ++s) {
+            r.cards[s] = at[kCards + s];
+            r.active[s] = at[kActive + s];
+        }
+        return r;
+    }
+    void Write(unsigned char* at) const {
+        for (int s = 0; s < table_wire::kSeats; ++s) {
+            at[kCards + s] = cards[s];
+            at[kActive + s] = active[s];
+        }
+    }
+    // The seat's drawn card, 0 (no card) for anything outside 1 to 52.
+    int Card(int seat) const { return cards[seat] >= 1 && cards[seat] <= 52 ? cards[seat] : 0; }
+};
+static_assert(ChooseDealerRecord::kActive + table_wire::kSeats == ChooseDealerRecord::kSize);
+
+// `CChipBoardInfo`, body of PID_GAME2C_NOTIFY_CHIP_BOARD: the tournament's leaders with their
+// chips, and the blind level of the next hand.
+struct CChipBoardInfo {
+    static constexpr int kSize = 280;
+    static constexpr int kRows = 6;
+    static constexpr int kNames = 0;  // char[6][33]
+    static constexpr int kNameField = 33;
+    static constexpr int kTypes = 198;  // uint8[6]
+    static constexpr int kMoney = 208;  // int64[6]
+    static constexpr int kAnte = 256;   // int64
+    static constexpr int kSmallBlind = 264;
+    static constexpr int kBigBlind = 272;
+    // A row of this type shows its money.
+    static constexpr int kTypeMoney = 2;
+
+    char names[kRows][kNameField] = {};
+    std::uint8_t types[kRows] = {};
+    std::int64_t money[kRows] = {};
+    std::int64_t ante = 0;
+    std::int64_t smallBlind = 0;
+    std::int64_t bigBlind = 0;
+
+    // Names are cut at their field's last byte, so each ends with a NUL.
+    static CChipBoardInfo Read(const unsigned char* at) {
+        using namespace table_wire;
+        CChipBoardInfo r;
+        for (int i = 0; i < kRows; ++i) {
+            const unsigned char* field = at + kNames + kNameField * i;
+            std::memcpy(r.names[i], field, TextLength(field, kNameField));
+            r.types[i] = at[kTypes + i];
+            r.money[i] = ReadI64(at + kMoney + 8 * i);
+        }
+        r.ante = ReadI64(at + kAnte);
+        r.smallBlind = ReadI64(at + kSmallBlind);
+        r.bigBlind = ReadI64(at + kBigBlind);
+        return r;
+    }
+    void Write(unsigned char* at) const {
+        using namespace table_wire;
+        std::memset(at, 0, kSize);
+        for (int i = 0; i < kRows; ++i) {
+            WriteText(at + kNames + kNameField * i, kNameField, names[i]);
+            at[kTypes + i] = types[i];
+            WriteI64(at + kMoney + 8 * i, money[i]);
+        }
+        WriteI64(at + kAnte, ante);
+        WriteI64(at + kSmallBlind, smallBlind);
+        WriteI64(at + kBigBlind, bigBlind);
+    }
+};
+static_assert(CChipBoardInfo::kNames + CChipBoardInfo::kRows * CChipBoardInfo::kNameField ==
+              CChipBoardInfo::kTypes);
+static_assert(CChipBoardInfo::kMoney + 8 * CChipBoardInfo::kRows == CChipBoardInfo::kAnte);
+static_assert(CChipBoardInfo::kBigBlind + 8 == CChipBoardInfo::kSize);
+
+// PID_GAME2C_NOTIFY_MATCH_GAME_STATUS at the table: the layout of `MatchGameStatusNotice`
+// (lobby_records.h), status 1 taking entries with the minutes left, 2 started.
+inline constexpr int kMatchStatusOpen = 1;
+inline constexpr int kMatchStatusStarted = 2;
+// PID_GAME2C_NOTIFY_MATCH_GAME_BLIND {int64 ante}; PID_GAME2C_NOTIFY_MATCH_GAME_RESULT {int64
+// match money, 1 standing for 0}. The merge request and cancel, the tournament winner, the
+// match exit lock and start count carry no body the table reads; the merged table's status
+// is a `GameStatusLayout` body.
+inline constexpr int kMatchBlindSize = 8;
+inline constexpr int kMatchResultSize = 8;
+inline constexpr std::int64_t kMatchMoneyOfNothing = 1;
+
 // `C2GameRequestBetPacketDataHDM`, body of PID_C2GAME_REQUEST_BET_HDM.
 struct C2GameRequestBetPacketDataHDM {
     static constexpr int kSize = 32;

@@ -37,10 +37,13 @@ void CTableActionHandler::OpenCard(const CActionInfo& row) {
         return;
     }
     const int* cards = m_Rule.m_SevenCards[seat];
+    PlayStatusRecord& play = m_Rule.m_GameStatusHDM.play[seat];
     if (m_Rule.m_bObserver || seat != m_Rule.m_MyIndex) {
-        PlayStatusRecord& play = m_Rule.m_GameStatusHDM.play[seat];
         for (int i = 0; i < 7; ++i) play.cards[i] = cards[i];
     }
+    // The first dealer's draw shows the drawn card.
+    const bool firstDraw = m_Links.lobby->IsTournamentChannel() || m_Rule.m_bMatchGaming;
+    if (firstDraw && !m_Rule.m_bChooseDealer) play.cards[0] = m_Rule.m_ChooseDealer.Card(seat);
     const int pos = m_Rule.GetScreenPos(seat);
     const int street = m_Links.recorder->GetStreet();
     char* name = m_Rule.m_PokerString[seat];

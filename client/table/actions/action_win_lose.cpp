@@ -9,6 +9,7 @@ namespace {
 
 constexpr int kWinnerPanelMs = 3000;
 constexpr int kWinnerVoice = 214;
+constexpr int kBlindRiseVoices[2] = {206, 207};
 
 // The voice for N seats short of money; -1 for none.
 constexpr int ShortSeatsVoice(int n) {
@@ -45,15 +46,23 @@ void CTableActionHandler::CheckWinLose(const CActionInfo& row) {
         m_Links.sound->PlayVoice(kWinnerVoice);
         return;
     }
-    const int voice = ShortSeatsVoice(row.Arg(3));
-    if (m_Rule.m_bMatchWon || m_Rule.m_bMatchResult) {
-        // No voice once the tournament or the match is decided.
-    } else if (tournament) {
-        Trace("the tournament's voices for short seats are not built");
-    } else if (voice >= 0) {
-        m_Links.sound->PlayVoice(voice);
-    }
+    // No voice once the tournament or the match is decided.
+    if (!m_Rule.m_bTournamentWon && !m_Rule.m_bMatchResult) PlayShortSeatsVoice(row.Arg(3));
     End();
+}
+
+void CTableActionHandler::PlayShortSeatsVoice(int shortSeats) {
+    const int voice = ShortSeatsVoice(shortSeats);
+    if (!m_Links.lobby->IsTournamentChannel()) {
+        if (voice >= 0) m_Links.sound->PlayVoice(voice);
+        return;
+    }
+    // In a tournament the voices announce the blind rise the chip board brought.
+    if (!m_Rule.m_bChipBoard || m_Rule.IsTournamentStepHeld()) return;
+    if (voice >= 0)
+        m_Links.sound->PlayThreeVoices(voice, kBlindRiseVoices[0], kBlindRiseVoices[1]);
+    else
+        m_Links.sound->PlayVoices(kBlindRiseVoices[0], kBlindRiseVoices[1]);
 }
 
 void CTableActionHandler::CheckExitThenDone() {

@@ -87,15 +87,12 @@ void CTableActionHandler::StartAction(const CActionInfo& row) {
             FinishChipMoves();
             return;
         default:
-            // The tournament, match-game and merge rows.
-            NotBuilt(row);
+            if (!StartTournamentAction(row)) {
+                Trace("##ERROR## action %d has no handler: ended at once", row.code);
+                End();
+            }
             return;
     }
-}
-
-void CTableActionHandler::NotBuilt(const CActionInfo& row) {
-    Trace("action %d not built: ended at once", row.code);
-    End();
 }
 
 void CTableActionHandler::SeatEffect(bool kindA, int seat) {

@@ -44,7 +44,24 @@ private:
     void SendStreetNotice(std::int32_t street);
     // The rows from the result to the next hand or out of the table, by the broke state.
     void QueueNextHand(int broke);
-    void NotBuilt(const CActionInfo& row);
+    // ---- Tournament, match game and merge (action_tournament.cpp, action_match.cpp,
+    // action_merge.cpp) ----
+    // False for a code of another concern.
+    bool StartTournamentAction(const CActionInfo& row);
+    void EndDealerChoice();
+    void MatchReady();
+    void MatchContinue();
+    void SumRoomRequest();
+    // A ready panel notice queued after the hand: g_nNextHandWait, row 177 and a wait.
+    void QueueCutOffNotice(int mode);
+    void CutOffNotice(const CActionInfo& row);
+    void BlindUpPopUp();
+    void MatchResultPopUp();
+    void TournamentNotice();
+    void TournamentWinner();
+    void SumRoomStatus();
+    // The voice of N seats short of money after a hand, by the table's kind.
+    void PlayShortSeatsVoice(int shortSeats);
     // The table between hands: chips, pot and showdown gone, seats waiting.
     void ClearForWait();
     void End() { m_Rule.OnActionEnd(); }

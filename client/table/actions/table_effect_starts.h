@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "core/net/table_records.h"
+
 class CTablePartsLink;
 class CUIWindow;
 
@@ -62,6 +64,15 @@ public:
     virtual void ThrowFinishSeat(int seat, std::int64_t amount, bool noMoney) = 0;
     // The six bet-chip stacks start empty.
     virtual void ResetChipStacks() = 0;
+
+    // ---- Tournament, match and merge ----
+    // The ready panel (the rule's `m_ReadyPopUp`) in the merged table's mode; its animation
+    // ends the row.
+    virtual void StartMergedReadyPanel() = 0;
+    // The chip board panel with the board; it hides itself after 5,000 ms.
+    virtual void ShowChipBoard(const CChipBoardInfo& board) = 0;
+    // The blind level notice with the ante, twice and four times it, for 5,000 ms.
+    virtual void StartBlindNotice(std::int64_t ante) = 0;
 
     // Card sprites: the link they are built with, and the screen's drawable registry, which
     // owns an accepted sprite until it arrives (false: refused, the caller keeps it).

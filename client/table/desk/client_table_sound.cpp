@@ -16,6 +16,11 @@ void CClientTableSound::PlayVoices(int first, int second) {
     if (gSoundSystem != nullptr && gSoundSystem->PlayVoice2(first, second)) m_nLastVoice = first;
 }
 
+void CClientTableSound::PlayThreeVoices(int first, int second, int third) {
+    if (gSoundSystem != nullptr && gSoundSystem->PlayVoice3(first, second, third))
+        m_nLastVoice = first;
+}
+
 void CClientTableSound::StopVoice() {
     if (gSoundSystem != nullptr) gSoundSystem->StopVoice();
 }

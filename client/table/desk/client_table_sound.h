@@ -8,6 +8,7 @@ public:
     void PlayEffect(int id) override;
     bool PlayVoice(int id) override;
     void PlayVoices(int first, int second) override;
+    void PlayThreeVoices(int first, int second, int third) override;
     void StopVoice() override;
     void PlayGameRoomBGM() override;
     int GetLastVoice() const override { return m_nLastVoice; }

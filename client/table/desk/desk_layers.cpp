@@ -5,6 +5,7 @@
 #include "table/desk/desk_top.h"
 #include "table/panels/game_info_popup.h"
 #include "table/panels/hdm_winner_popup.h"
+#include "table/screen/chip_board.h"
 
 void CDeskTop::DrawSprites() {
     m_Registry.ForEach([](CUIWindow& w) {
@@ -49,4 +50,12 @@ void CDeskTop::ShowWinnerPanel(const std::string_view ids[6], const bool holdemW
     }
     m_OnWinnerPanelClosed = std::move(onClose);
     m_pWinnerPanel->ShowWinners(users, holdemWinner, durationMs);
+}
+
+void CDeskTop::ShowChipBoard(const CChipBoardInfo& board) {
+    if (m_pHDMChipBoard == nullptr) return;
+    unsigned char record[CChipBoardInfo::kSize];
+    board.Write(record);
+    m_pHDMChipBoard->SetBoardInfo(record, sizeof record);
+    m_pHDMChipBoard->Show(1);
 }

@@ -96,6 +96,7 @@ public:
     bool IsControlShown(int id) const override;
     void ShowWinnerPanel(const std::string_view ids[6], const bool holdemWinner[6], int durationMs,
                          std::function<void()> onClose) override;
+    void ShowChipBoard(const CChipBoardInfo& board) override;
 
     // ---- CTableScreenLink (desk_screen_link.cpp) ----
     void AddNoticeMessage(const char* text, std::uint32_t color, int kind) override;

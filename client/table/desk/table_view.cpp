@@ -192,6 +192,18 @@ void CTableView::SetShowdownDisplay(bool shown) {
     m_Seats.SetShowdownDisplay(shown);
 }
 
+void CTableView::StartMergedReadyPanel() {
+    m_Animators.StartMergedReadyPanel();
+}
+
+void CTableView::ShowChipBoard(const CChipBoardInfo& board) {
+    if (m_pDesk != nullptr) m_pDesk->ShowChipBoard(board);
+}
+
+void CTableView::StartBlindNotice(std::int64_t ante) {
+    m_Notices.match.StartBlindNotice(ante);
+}
+
 void CTableView::ResetChipStacks() {
     m_PotChipStack.Reset();
     for (CChipStack& stack : m_BetChipStacks) stack.Reset();

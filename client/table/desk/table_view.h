@@ -37,6 +37,8 @@ public:
     // The winners panel with the six seats' IDs and winner flags; `onClose` runs once.
     virtual void ShowWinnerPanel(const std::string_view ids[6], const bool holdemWinner[6],
                                  int durationMs, std::function<void()> onClose) = 0;
+    // The chip board panel (16034) with a tournament's board.
+    virtual void ShowChipBoard(const CChipBoardInfo& board) = 0;
 };
 
 // The table's picture: it owns the painters, the pot chip stack, the six bet-chip stacks, the
@@ -99,6 +101,9 @@ public:
     CTablePartsLink& PartsLink() override { return *this; }
     bool AddSprite(CUIWindow* sprite) override;
     void SetShowdownDisplay(bool shown) override;
+    void StartMergedReadyPanel() override;
+    void ShowChipBoard(const CChipBoardInfo& board) override;
+    void StartBlindNotice(std::int64_t ante) override;
 
     // ---- CTablePartsLink ----
     bool IsTableState() const override;

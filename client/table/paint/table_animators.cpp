@@ -8,6 +8,7 @@ CTableAnimators::CTableAnimators(CGameRuleHDM& rule, const TableLinks& links)
       m_BetEffects(rule, links),
       m_ShortEffect(rule, links),
       m_PotEffect(rule, links),
+      m_ReadyPanel(rule, links),
       m_PreFoldBlink(rule, links),
       m_SeatEffects(rule, links),
       m_SeatEffectFrames(rule, links, m_Flags),
@@ -22,6 +23,7 @@ void CTableAnimators::DrawTableEffects(bool pointerOnOwnCards) {
     m_BetEffects.DrawBetEffect();
     m_ShortEffect.DrawShortEffect();
     m_PotEffect.DrawPotEffect();
+    m_ReadyPanel.DrawSumRoomEffect();
     m_PreFoldBlink.DrawMyTurnBlink();
     m_SeatEffects.DrawSeatEffect();
 }

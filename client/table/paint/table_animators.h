@@ -8,6 +8,7 @@
 #include "table/paint/panel_alpha.h"
 #include "table/paint/pot_effect.h"
 #include "table/paint/pre_fold_blink.h"
+#include "table/paint/ready_panel.h"
 #include "table/paint/result_chain.h"
 #include "table/paint/result_flags.h"
 #include "table/paint/seat_effect_frames.h"
@@ -23,7 +24,7 @@ public:
     CTableAnimators& operator=(const CTableAnimators&) = delete;
 
     // The effect group: panel alpha, start countdown, dealer move, bet labels, deal flash,
-    // pot split, pre-fold blink, seat effects.
+    // pot split, ready panel, pre-fold blink, seat effects.
     void DrawTableEffects(bool pointerOnOwnCards);
     // After the widget tree: the winners' frames.
     void DrawSeatEffectFrames();
@@ -40,6 +41,8 @@ public:
     bool AddSeatEffectA(int seat);
     bool AddSeatEffectB(int seat);
     void StartResultChain();
+    // Row 176: the ready panel of a merged table.
+    void StartMergedReadyPanel() { m_ReadyPanel.StartMergedReadyPanel(); }
     // The result action: the first winner's result money and the eight slots' x.
     void SetRollerDigits(std::int64_t amount, const int xs[ResultFlags::kSlots]);
 
@@ -67,6 +70,7 @@ private:
     CBetEffects m_BetEffects;
     CShortEffect m_ShortEffect;
     CPotEffect m_PotEffect;
+    CReadyPanel m_ReadyPanel;
     CPreFoldBlinkPainter m_PreFoldBlink;
     CSeatEffects m_SeatEffects;
     CSeatEffectFrames m_SeatEffectFrames;

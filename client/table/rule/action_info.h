@@ -61,6 +61,16 @@ inline constexpr int ACTION_CODE_START_GAME = 184;
 inline constexpr int ACTION_CODE_EVENT_GAME_STATUS = 185;
 inline constexpr int ACTION_CODE_SUM_ROOM_STATUS = 186;
 
+// Tournament, match-game and merge rows.
+inline constexpr int ACTION_CODE_BLIND_UP_POP_UP = 161;
+inline constexpr int ACTION_CODE_END_DEALER_CHOICE = 172;
+inline constexpr int ACTION_CODE_MATCH_READY = 173;
+inline constexpr int ACTION_CODE_SUM_ROOM_REQUEST = 175;
+inline constexpr int ACTION_CODE_SHOW_READY_POP_UP = 176;
+inline constexpr int ACTION_CODE_CUT_OFF_NOTICE = 177;
+inline constexpr int ACTION_CODE_TOURNAMENT_NOTICE = 182;
+inline constexpr int ACTION_CODE_TOURNAMENT_WINNER = 183;
+
 // Waits given in ms become frames at 20 frames a second.
 inline constexpr int MsToFrames(int ms) {
     return ms * 20 / 1000;

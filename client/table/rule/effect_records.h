@@ -33,3 +33,29 @@ struct CPreFoldBlink {
         alpha = optionOn ? 1 : 255;
     }
 };
+
+// The tournament's ready panel (`m_ReadyPopUp`): mode 1 waiting for a merge, 2 and 3 the
+// semi-final and final cut-offs, 4 the merged table's ready animation, which ends its row.
+struct CReadyPopUp {
+    static constexpr int kWaitingForMerge = 1;
+    static constexpr int kSemiFinalCutOff = 2;
+    static constexpr int kFinalCutOff = 3;
+    static constexpr int kMergedTable = 4;
+
+    bool active = false;
+    int mode = 0;
+    int step = 0;
+    std::uint32_t lastStep = 0;  // system clock
+
+    void Start(int startMode, std::uint32_t now) { *this = {true, startMode, 0, now}; }
+    void Clear() { *this = {}; }
+};
+
+// The tournament winner's effect (`m_TournamentWinnerEffect`): while it runs no hand starts.
+struct CTournamentWinnerEffect {
+    bool active = false;
+    std::uint32_t start = 0;  // frame time
+
+    void Start(std::uint32_t now) { *this = {true, now}; }
+    void Clear() { *this = {}; }
+};

@@ -291,15 +291,56 @@ public:
     bool m_bPendingExit = false;
     bool m_bPendingExitB = false;
     bool m_bPendingExitC = false;
-    // Tournament, match and merge state this rule reads or clears.
+    // ---- Tournament, match and merge (rule_tournament.cpp, rule_match.cpp, rule_merge.cpp) ----
+    // The packets, from OnRecvGamePacket with their bodies' lengths checked. Refused packets
+    // change nothing and return false.
+    bool OnRecvChooseDealer(const unsigned char* body, bool match);
+    bool OnRecvChipBoard(const unsigned char* body);
+    void OnRecvSumRoomRequest();
+    void OnRecvSumRoomCancel();
+    void OnRecvSumRoomGameStatus(const char* body);
+    void OnRecvTournamentWinner();
+    void OnRecvMatchGameStatus(const unsigned char* body);
+    bool OnRecvMatchGameBlind(const unsigned char* body);
+    void OnRecvMatchGameResult(const unsigned char* body);
+    void OnRecvMatchExitLock();
+    void OnRecvMatchStartCount();
+    // Row 186: the merged table's stored status applied as a new table life that keeps the
+    // packet queue and the rows still queued.
+    void ApplySumRoomStatus();
+    // The stored chip board's ante and blinds become the table's.
+    void ApplyChipBoardBlinds();
+    // A merge, a cut-off or a leave is pending: the tournament's blind rise and voices wait.
+    bool IsTournamentStepHeld() const;
+    // The room's ante and the blinds at 2x and 4x, or a trace line and nothing for an ante
+    // that is negative or does not fit the room's 32-bit ante.
+    bool SetRoomBlinds(std::int64_t ante, std::int64_t smallBlind, std::int64_t bigBlind,
+                       const char* what);
+    // InitGameRule's part: every tournament, match and merge flag and effect cleared; the
+    // tournament won only with `clearWon`.
+    void ClearTournamentState(bool clearWon);
+    // The hand wait counts from now (a merge's wait).
+    void RestampHandWait() { m_HandWait.Restamp(Now()); }
+
     bool m_bChooseDealer = false;
     bool m_bChooseDealerActive[6] = {};
-    bool m_bMatchGaming = false;
-    bool m_bMatchWon = false;
+    ChooseDealerRecord m_ChooseDealer;  // the last dealer-choice body
+    // The last chip board; `m_bChipBoard` holds the next hand until its panel has shown.
+    CChipBoardInfo m_ChipBoardInfo;
     bool m_bChipBoard = false;
     bool m_bIsGoingToSum = false;
-    bool m_bReadyPopUpActive = false;
-    bool m_bTournamentWinnerEffect = false;
+    // The tournament's cut-offs to the semi-final and the final, pending.
+    bool m_bSemiFinalCutOff = false;
+    bool m_bFinalCutOff = false;
+    CReadyPopUp m_ReadyPopUp;
+    CTournamentWinnerEffect m_TournamentWinnerEffect;
+    bool m_bTournamentWon = false;
+    bool m_bMatchGaming = false;
+    // One player in the match room: the match waits for the others (control 16074).
+    bool m_bMatchWaiting = false;
+    // A match blind rise shown after the hand (row 181), with its ante.
+    bool m_bMatchBlindUp = false;
+    std::int64_t m_MatchPendingAnte = 0;
     bool m_bFirstHandNotice[4] = {};  // tournament, semi-final, final, merged table
     int m_ObserverRequest = -1;
     // The observer-join notice: 0 none, 1 the seat was taken (3,000 ms), 2 the request refused.
@@ -458,6 +499,8 @@ private:
     void TakeResultRows(const CGameResultHDM& result, bool writeGrades);
     void ComputeResultHands(const CGameResultHDM& result);
     bool SeatPacketOk(int seat, bool noneAllowed, const char* what);
+    // The dealer and blind seats of a game status body are -1 or a seat.
+    bool StatusSeatsOk(const unsigned char* status);
     void ApplyBetCode(const Game2CNotifyBetPacketDataHDM& bet);
     void ApplyRaise(int seat, const Game2CNotifyBetPacketDataHDM& bet, int lastAction, int effect);
     void ApplyBetVoice();

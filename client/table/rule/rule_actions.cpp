@@ -255,7 +255,7 @@ void CGameRuleHDM::QueueVoice(int voice) {
 
 void CGameRuleHDM::DealHoleCards() {
     const auto start = Game2CStartGamePacketDataHDM::Read(m_StoredStart.data());
-    m_bReadyPopUpActive = false;
+    m_ReadyPopUp.Clear();
     if (m_StartCountdown.state == 1) {
         // Its wait counts as passed.
         m_StartCountdown.state = 2;

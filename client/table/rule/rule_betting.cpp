@@ -49,14 +49,14 @@ void CGameRuleHDM::SendGameStart() {
     Trace(
         "SendGameStart() TournamentChannel:%d m_nGame:%d m_bChooseDealer:%d m_ReadyPopUp:%d "
         "m_PokerStatus:%d m_bIsGoingToSum:%d",
-        tournament, m_GameStatusHDM.GameCount(), m_bChooseDealer, m_bReadyPopUpActive,
+        tournament, m_GameStatusHDM.GameCount(), m_bChooseDealer, m_ReadyPopUp.active,
         m_PokerStatus, m_bIsGoingToSum);
     if (m_bObserver || m_GameStatusHDM.Players() <= 1 || m_PokerStatus == POKER_STATUS_PLAYING ||
         m_PokerStatus == POKER_STATUS_DEALER_CHOICE) {
         return;
     }
     if (tournament && m_GameStatusHDM.GameCount() == 0 && !m_bChooseDealer &&
-        !m_bReadyPopUpActive && !m_bChipBoard) {
+        !m_ReadyPopUp.active && !m_bChipBoard) {
         if (!m_bIsGoingToSum) {
             Trace("[%s] 딜러 선택 보냈음", m_Links.service->OwnUserId());
             Send(PID_C2GAME_REQUEST_CHOOSE_DEALER);
@@ -70,8 +70,8 @@ void CGameRuleHDM::SendGameStart() {
         return;
     }
     if (!matchRoom) m_bMatchGaming = false;
-    const bool held = matchRoom || m_Links.screen->IsChipBoardShown() || m_bReadyPopUpActive ||
-                      m_bTournamentWinnerEffect || m_bChipBoard || m_bPendingExit ||
+    const bool held = matchRoom || m_Links.screen->IsChipBoardShown() || m_ReadyPopUp.active ||
+                      m_TournamentWinnerEffect.active || m_bChipBoard || m_bPendingExit ||
                       m_bIsGoingToSum;
     if (held && !(matchRoom && m_bMatchGaming)) return;
     Trace("PID_C2GAME_REQUEST_START_HDM 보냈다");

@@ -39,18 +39,11 @@ bool CGameRuleHDM::OnRecvGamePacket(std::uint32_t id, int length, const char* bo
     }
     const auto* bytes = reinterpret_cast<const unsigned char*>(body);
     switch (id) {
-        case PID_GAME2C_PROVIDE_GAME_STATUS_HDM: {
-            using L = GameStatusLayout;
-            if (!IsSeatOrNone(table_wire::ReadI8(bytes + L::kDealer)) ||
-                !IsSeatOrNone(table_wire::ReadI8(bytes + L::kSmallBlindSeat)) ||
-                !IsSeatOrNone(table_wire::ReadI8(bytes + L::kBigBlindSeat))) {
-                Drop("table packet dropped: game status with a seat outside the table");
-                break;
-            }
+        case PID_GAME2C_PROVIDE_GAME_STATUS_HDM:
+            if (!StatusSeatsOk(bytes)) break;
             StoreGameStatus(body);
             AddAction(ACTION_CODE_GAME_STATUS, 1, -1);
             break;
-        }
         case PID_GAME2C_NOTIFY_START_GAME_HDM: {
             const auto start = Game2CStartGamePacketDataHDM::Read(bytes);
             if (!SeatPacketOk(start.dealer, true, "dealer") ||
@@ -101,11 +94,57 @@ bool CGameRuleHDM::OnRecvGamePacket(std::uint32_t id, int length, const char* bo
             std::memcpy(m_StoredEvent.data(), body, m_StoredEvent.size());
             AddAction(ACTION_CODE_EVENT_GAME_STATUS, 1, -1);
             break;
+        // ---- Tournament, match game and merge ----
+        case PID_GAME2C_NOTIFY_CHOOSE_DEALER:
+        case PID_GAME2C_NOTIFY_MATCH_CHOOSE_DEALER:
+            OnRecvChooseDealer(bytes, id == PID_GAME2C_NOTIFY_MATCH_CHOOSE_DEALER);
+            break;
+        case PID_GAME2C_NOTIFY_CHIP_BOARD:
+            OnRecvChipBoard(bytes);
+            break;
+        case PID_GAME2C_REQUEST_SUM_ROOM:
+            OnRecvSumRoomRequest();
+            break;
+        case PID_GAME2C_NOTIFY_SUM_ROOM_CANCEL:
+            OnRecvSumRoomCancel();
+            break;
+        case PID_GAME2C_RESPOND_SUM_ROOM_GAME_STATUS_TORUNAMENT:
+            if (StatusSeatsOk(bytes)) OnRecvSumRoomGameStatus(body);
+            break;
+        case PID_GAME2C_NOTIFY_TOURNAMENT_WINNER:
+            OnRecvTournamentWinner();
+            break;
+        case PID_GAME2C_NOTIFY_MATCH_GAME_STATUS:
+            OnRecvMatchGameStatus(bytes);
+            break;
+        case PID_GAME2C_NOTIFY_MATCH_GAME_BLIND:
+            OnRecvMatchGameBlind(bytes);
+            break;
+        case PID_GAME2C_NOTIFY_MATCH_GAME_RESULT:
+            OnRecvMatchGameResult(bytes);
+            break;
+        case PID_GAME2C_NOTIFY_MATCH_EXIT_LOCK:
+            OnRecvMatchExitLock();
+            break;
+        case PID_GAME2C_NOTIFY_MATCH_START_COUNT:
+            OnRecvMatchStartCount();
+            break;
         default:
-            // Tournament, match-game and merge packets, and the ids the table ignores.
+            // The ids the table ignores.
             break;
     }
     return true;
+}
+
+bool CGameRuleHDM::StatusSeatsOk(const unsigned char* status) {
+    using L = GameStatusLayout;
+    if (IsSeatOrNone(table_wire::ReadI8(status + L::kDealer)) &&
+        IsSeatOrNone(table_wire::ReadI8(status + L::kSmallBlindSeat)) &&
+        IsSeatOrNone(table_wire::ReadI8(status + L::kBigBlindSeat))) {
+        return true;
+    }
+    Drop("table packet dropped: game status with a seat outside the table");
+    return false;
 }
 
 void CGameRuleHDM::StoreGameStatus(const char* body) {
@@ -160,14 +199,10 @@ void CGameRuleHDM::InitGameRule(bool sumRoom, bool keepMatch) {
     m_nBoardState = 0;
     ResetBoardEffects();
     m_AllinResultStatus = -1;
-    m_bMatchGaming = false;
-    if (!sumRoom && !keepMatch) m_bMatchWon = false;
+    ClearTournamentState(!sumRoom && !keepMatch);
     m_EffectMatchGameStartCount.Clear();
     m_bMatchStatus = m_bMatchOver = false;
-    m_bChipBoard = m_bIsGoingToSum = m_bReadyPopUpActive = m_bTournamentWinnerEffect = false;
-    m_bChooseDealer = false;
     m_bPendingExit = m_bPendingExitB = m_bPendingExitC = false;
-    for (bool& notice : m_bFirstHandNotice) notice = false;
     m_IncreaseTimeBar = {};
     m_StoredStart.fill(0);
     m_bObserver = false;

@@ -95,6 +95,9 @@ public:
     virtual void SetOwnGrade(int grade) = 0;
     // The player's own match flag (byte 151 of the own record).
     virtual bool GetOwnMatchFlag() const = 0;
+    // ---- Tournament and match game ----
+    // The channel's match-game status and fee, kept by the waiting room.
+    virtual void SetMatchGameStatus(int status, std::int64_t fee) = 0;
 
     // ---- The table's chat ----
     // The player receives whispers (the waiting room's "RecvWhisper").
@@ -168,6 +171,8 @@ public:
     // True when the voice was accepted.
     virtual bool PlayVoice(int id) = 0;
     virtual void PlayVoices(int first, int second) = 0;
+    // Three voices joined into one (the tournament's voices after a hand).
+    virtual void PlayThreeVoices(int first, int second, int third) = 0;
     virtual void StopVoice() = 0;
     virtual void PlayGameRoomBGM() = 0;
     // The situation of the last voice played, -1 before any.

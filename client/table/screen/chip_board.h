@@ -3,22 +3,23 @@
 #include <cstdint>
 #include <string>
 
+#include "core/net/table_records.h"
 #include "core/widgets/ui_window.h"
 #include "table/screen/table_parts_link.h"
 
 // The 280-byte chip board record of tournament tables: six names with their row states and
 // money, then the ante and the blinds.
 struct ChipBoardRecord {
-    static constexpr int kSize = 280;
-    static constexpr int kRows = 6;
-    static constexpr int kNameField = 33;
-    static constexpr int kStates = 198;
-    static constexpr int kMoney = 208;
-    static constexpr int kAnte = 256;
-    static constexpr int kSmallBlind = 264;
-    static constexpr int kBigBlind = 272;
+    static constexpr int kSize = CChipBoardInfo::kSize;
+    static constexpr int kRows = CChipBoardInfo::kRows;
+    static constexpr int kNameField = CChipBoardInfo::kNameField;
+    static constexpr int kStates = CChipBoardInfo::kTypes;
+    static constexpr int kMoney = CChipBoardInfo::kMoney;
+    static constexpr int kAnte = CChipBoardInfo::kAnte;
+    static constexpr int kSmallBlind = CChipBoardInfo::kSmallBlind;
+    static constexpr int kBigBlind = CChipBoardInfo::kBigBlind;
     // A row in this state shows its money.
-    static constexpr int kStateMoney = 2;
+    static constexpr int kStateMoney = CChipBoardInfo::kTypeMoney;
 
     std::array<std::string, kRows> names;
     std::array<int, kRows> states{};

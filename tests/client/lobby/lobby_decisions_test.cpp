@@ -5,10 +5,10 @@
 #include <climits>
 
 #include "core/net/packet_ids.h"
+#include "core/util/match_game_notice.h"
 #include "lobby/game_end_result.h"
 #include "lobby/invite_answer.h"
 #include "lobby/lobby_refresh.h"
-#include "lobby/match_game_notice.h"
 #include "lobby/tournament_state.h"
 
 namespace {

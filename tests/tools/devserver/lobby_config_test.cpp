@@ -15,8 +15,15 @@ TEST(LobbyConfig, TheDemoHasEveryKindOfChannelAndRoomsInEach) {
     std::set<int> ids;
     int highlighted = 0;
     int limited = 0;
+    int tournament = 0;
     for (const ChannelConfig& channel : demo.channels) {
-        ids.insert(channel.id);
+        // The tournament opens its own rooms.
+        if (channel.tournament) {
+            ++tournament;
+            EXPECT_EQ(demo.tournament->channelId, channel.id);
+        } else {
+            ids.insert(channel.id);
+        }
         highlighted += channel.highlighted ? 1 : 0;
         limited += channel.moneyLimit > 0 ? 1 : 0;
         EXPECT_LE(channel.name.size(), LobbyConfig::kMaxNameLength);
@@ -32,6 +39,7 @@ TEST(LobbyConfig, TheDemoHasEveryKindOfChannelAndRoomsInEach) {
         withRooms.insert(room.channelId);
     }
     EXPECT_EQ(withRooms, ids);
+    EXPECT_EQ(tournament, 1);
     EXPECT_GT(demo.startMoney, 0);
 }
 
@@ -87,7 +95,8 @@ INSTANTIATE_TEST_SUITE_P(
     Faults, BadLobbyFiles,
     testing::Values(
         BadLine{"server X\n", "the file names no channel"},
-        BadLine{"channel 1 10 - A\nbogus\n", "line 2: expected server, money, channel or room"},
+        BadLine{"channel 1 10 - A\nbogus\n",
+                "line 2: expected server, money, channel, room, tournament or match"},
         BadLine{"channel 0 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 40000 10 - A\n", "line 1: the channel id must be 1 to 32767"},
         BadLine{"channel 1 301 - A\n", "line 1: the user limit must be 1 to 300"},

@@ -118,7 +118,27 @@ void Lobby::OnSessionEnd(Session& session) {
 }
 
 void Lobby::SendUserInfo(LobbyPlayer& player) {
-    Send(*player.session, PID_S2C_RESPOND_USER_INFO, UserInfoBody(player));
+    Body body(sizeof(CGameUserInfo));
+    WriteRecord(body.data(), UserRecordOf(player));
+    Send(*player.session, PID_S2C_RESPOND_USER_INFO, body);
+}
+
+CGameUserInfo Lobby::UserRecordOf(const LobbyPlayer& player) const {
+    CGameUserInfo record = player.UserRecord();
+    for (const LobbyModes* mode : m_modes) mode->FillUserRecord(player, record);
+    return record;
+}
+
+std::vector<char> Lobby::JoinAnswerFor(const LobbyChannel& channel) const {
+    Body body = JoinChannelBody(kJoinChannelJoined, &channel, m_serverName);
+    for (const LobbyModes* mode : m_modes) mode->FillJoinAnswer(channel, body.data());
+    return body;
+}
+
+std::vector<LobbyPlayer*> Lobby::Players() const {
+    std::vector<LobbyPlayer*> players;
+    for (const auto& [session, player] : m_players) players.push_back(player.get());
+    return players;
 }
 
 void Lobby::SendOtherUserInfo(LobbyPlayer& player, const std::string& id) {
@@ -133,8 +153,12 @@ LobbyChannel* Lobby::PickChannel(const LobbyPlayer& player) {
     if (player.channel != nullptr && player.channel->AdmitsMoney(player.CurrentMoney())) {
         return player.channel;
     }
+    // The tournament's channel is entered only through the tournament's join.
     for (LobbyChannel& channel : m_channels) {
-        if (!channel.Full() && channel.AdmitsMoney(player.CurrentMoney())) return &channel;
+        if (!channel.Full() && !channel.config.tournament &&
+            channel.AdmitsMoney(player.CurrentMoney())) {
+            return &channel;
+        }
     }
     return nullptr;
 }
@@ -170,8 +194,7 @@ void Lobby::JoinChannel(LobbyPlayer& player, const JoinChannelRequest& request) 
         }
     }
     EnterChannel(player, *channel);
-    Send(session, PID_GAME2C_RESPOND_JOIN,
-         JoinChannelBody(kJoinChannelJoined, channel, m_serverName));
+    Send(session, PID_GAME2C_RESPOND_JOIN, JoinAnswerFor(*channel));
     ServerLog("connection %d: '%s' joined channel %d", session.Number(), LogText(player.id).c_str(),
               channel->config.id);
 }

@@ -3,12 +3,14 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "core/net/lobby_records.h"
 #include "devserver/lobby/lobby_config.h"
+#include "devserver/lobby/lobby_modes.h"
 #include "devserver/lobby/lobby_player.h"
 #include "devserver/lobby/lobby_room.h"
 
@@ -78,6 +80,30 @@ public:
     // Sends the room's game status to every player in it.
     void SendGameStatus(const Room& room) const;
 
+    // ---- For the tournament and the match games ----
+    // The modes asked for their part of the answers; the lobby does not own them.
+    void AddMode(LobbyModes* mode) { m_modes.push_back(mode); }
+    // A room the mode runs: open until the mode closes it. Null when the channel is full.
+    Room* OpenModeRoom(LobbyChannel& channel, const RoomConfig& config);
+    // Frees every place (players go back to the lobby without an answer) and closes the room.
+    void CloseRoom(Room& room);
+    // Seats the player at `place` of the room with the mode's chips: the game status goes out
+    // as for a room join.
+    void SeatPlayer(LobbyPlayer& player, Room& room, int place, std::int64_t chips) {
+        Seat(player, room, place, chips);
+    }
+    // The player is now in the channel (the lobby clients of both channels are told).
+    void MoveToChannel(LobbyPlayer& player, LobbyChannel& channel) {
+        EnterChannel(player, channel);
+    }
+    // Every logged-in player.
+    std::vector<LobbyPlayer*> Players() const;
+    std::vector<LobbyChannel>& Channels() { return m_channels; }
+    // The player's own record as the modes complete it.
+    CGameUserInfo UserRecordOf(const LobbyPlayer& player) const;
+    // A channel join answer (code 1) for the channel, as the modes complete it.
+    std::vector<char> JoinAnswerFor(const LobbyChannel& channel) const;
+
 private:
     struct SavedRecord {
         std::int64_t money;
@@ -95,7 +121,9 @@ private:
     // Null when the channel has every room number in use.
     Room* OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std::string& owner);
     Room* OpenRoomFor(LobbyPlayer& player);
-    void Seat(LobbyPlayer& player, Room& room, int place);
+    // The place takes `chips`, or without them the player's money.
+    void Seat(LobbyPlayer& player, Room& room, int place,
+              std::optional<std::int64_t> chips = std::nullopt);
     // Frees a place without telling the others; a player takes the place's money back.
     void Release(Room& room, int place, bool tellTable);
     // What the others see after a place was freed: the room's status and the lists, or the
@@ -116,4 +144,5 @@ private:
     std::map<std::string, SavedRecord> m_saved;
     std::int32_t m_nextRoomId = 1;
     TableFactory m_makeTable;
+    std::vector<LobbyModes*> m_modes;
 };

@@ -24,6 +24,7 @@ Body ChannelListBody(const std::string& serverName, const std::vector<LobbyChann
         info.m_nUserLimit = channel.config.userLimit;
         info.m_nUsers = static_cast<std::int32_t>(channel.members.size());
         CopyRecordText(info.m_szName, sizeof info.m_szName, channel.config.name.c_str());
+        info.m_Tournament = channel.config.tournament ? 1 : 0;
         info.m_Highlighted = channel.config.highlighted ? 1 : 0;
         CopyRecordText(info.m_szDescription, sizeof info.m_szDescription,
                        channel.config.description.c_str());

@@ -13,9 +13,16 @@ const std::string_view kLobbyFileHelp =
     "  money AMOUNT                      every player's starting money (1,000,000)\n"
     "  money ID AMOUNT                   one member's starting money\n"
     "  channel ID LIMIT OPTIONS NAME [| DESCRIPTION]\n"
-    "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT\n"
+    "                                    OPTIONS: - or a comma list of highlight, under=AMOUNT,\n"
+    "                                    tournament (the tournament's channel)\n"
     "  room CHANNEL BASE OPTIONS TITLE   OPTIONS: - or a comma list of seats=1..6,\n"
-    "                                    observers=0..3, noquick\n";
+    "                                    observers=0..3, noquick, match (a match-game room)\n"
+    "  tournament KEY=VALUE ...          the tournament in the tournament channel: fee, chips,\n"
+    "                                    entrants, bots, merge (merge below), start, round,\n"
+    "                                    level (seconds), levels (antes), semi, final (players),\n"
+    "                                    prizes (percentages), speed (clock factor), name\n"
+    "  match KEY=VALUE ...               the match games: fee, chips, prize, bots, window,\n"
+    "                                    level, count (seconds), levels (antes), speed\n";
 
 namespace {
 
@@ -77,11 +84,14 @@ public:
         if (key == "money") return Money(rest, config);
         if (key == "channel") return Channel(rest, config);
         if (key == "room") return Room(rest, config);
-        return Fail("expected server, money, channel or room");
+        if (key == "tournament") return Tournament(rest, config);
+        if (key == "match") return Match(rest, config);
+        return Fail("expected server, money, channel, room, tournament or match");
     }
 
     bool Finish(LobbyConfig& config) {
         if (config.channels.empty()) return Fail("the file names no channel");
+        if (!FinishTournament(config)) return false;
         for (const RoomConfig& room : config.rooms) {
             std::size_t inChannel = 0;
             for (const RoomConfig& other : config.rooms) {
@@ -144,6 +154,8 @@ private:
         for (std::string_view option : Options(NextWord(rest))) {
             if (option == "highlight") {
                 channel.highlighted = true;
+            } else if (option == "tournament") {
+                channel.tournament = true;
             } else if (std::optional<std::string_view> under = OptionValue(option, "under")) {
                 std::optional<std::int64_t> amount =
                     Number<std::int64_t>(*under, 1, std::numeric_limits<std::int64_t>::max() / 2);
@@ -185,6 +197,8 @@ private:
         for (std::string_view option : Options(NextWord(rest))) {
             if (option == "noquick") {
                 room.noQuickJoin = true;
+            } else if (option == "match") {
+                room.matchGame = true;
             } else if (std::optional<std::string_view> seats = OptionValue(option, "seats")) {
                 std::optional<int> n = Number<int>(*seats, 1, 6);
                 if (!n) return Fail("seats= wants 1 to 6");
@@ -207,6 +221,40 @@ private:
         return true;
     }
 
+    bool Tournament(std::string_view rest, LobbyConfig& config) {
+        TournamentSettings settings = config.tournament.value_or(TournamentSettings{});
+        std::string error;
+        if (!ParseTournamentSettings(rest, settings, error)) return Fail(error);
+        config.tournament = settings;
+        return true;
+    }
+
+    bool Match(std::string_view rest, LobbyConfig& config) {
+        MatchSettings settings = config.match.value_or(MatchSettings{});
+        std::string error;
+        if (!ParseMatchSettings(rest, settings, error)) return Fail(error);
+        config.match = settings;
+        return true;
+    }
+
+    // The tournament plays in the first tournament channel unless its line names one.
+    bool FinishTournament(LobbyConfig& config) {
+        const ChannelConfig* first = nullptr;
+        for (const ChannelConfig& channel : config.channels) {
+            if (channel.tournament && first == nullptr) first = &channel;
+        }
+        if (!config.tournament) return true;
+        TournamentSettings& settings = *config.tournament;
+        if (settings.channelId == 0 && first != nullptr) settings.channelId = first->id;
+        for (ChannelConfig& channel : config.channels) {
+            if (channel.id == settings.channelId) {
+                channel.tournament = true;
+                return true;
+            }
+        }
+        return Fail("the tournament has no channel: mark one with the option tournament");
+    }
+
     std::set<int> m_channelIds;
     std::string m_error;
 };
@@ -223,14 +271,18 @@ LobbyConfig LobbyConfig::Demo() {
         {3, "High Stakes", "Big money", 100, true, 0},
         {4, "Beginners", "Under $500,000", 100, false, 500000},
         {5, "Sponsor Lounge", "Our sponsor", 100, false, 0},
+        {6, "Tournament", "Corvantile Cup", 100, false, 0, true},
     };
     config.rooms = {
         {1, "Welcome table", 50, 6, 3, false},  {1, "Small blinds", 10, 6, 3, false},
         {1, "Heads-up", 100, 2, 1, false},      {1, "Big game", 1000, 6, 3, false},
         {2, "Evening table", 50, 6, 3, false},  {3, "High rollers", 5000, 6, 3, false},
         {4, "First steps", 5, 6, 3, false},     {4, "Learning table", 1, 6, 3, false},
-        {5, "Sponsor table", 100, 6, 3, false},
+        {5, "Sponsor table", 100, 6, 3, false}, {2, "Match game", 50, 6, 3, true, true},
     };
+    config.tournament = TournamentSettings{};
+    config.tournament->channelId = 6;
+    config.match = MatchSettings{};
     return config;
 }
 

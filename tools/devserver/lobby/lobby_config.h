@@ -6,6 +6,9 @@
 #include <string_view>
 #include <vector>
 
+#include "devserver/match/match_settings.h"
+#include "devserver/tournament/tournament_settings.h"
+
 // One channel: its list row and who it lets in.
 struct ChannelConfig {
     int id = 0;
@@ -15,6 +18,8 @@ struct ChannelConfig {
     bool highlighted = false;
     // Only players with less money than this may join; 0: no limit.
     std::int64_t moneyLimit = 0;
+    // The tournament's channel: entered through the tournament's join only.
+    bool tournament = false;
 };
 
 // A room that is open from the start and stays open.
@@ -25,6 +30,8 @@ struct RoomConfig {
     int seats = 6;
     int observers = 3;
     bool noQuickJoin = false;
+    // A match-game room (room option 0x04).
+    bool matchGame = false;
 };
 
 // The channels and rooms of the server and the players' starting money.
@@ -35,6 +42,9 @@ struct LobbyConfig {
     std::int64_t startMoney = 0;
     // Starting money of single members, by ID.
     std::map<std::string, std::int64_t> memberMoney;
+    // The tournament and the match games, when the lobby has them.
+    std::optional<TournamentSettings> tournament;
+    std::optional<MatchSettings> match;
 
     // Channels 1 to 4: two normal ones, a highlighted one and one for small money; channel 5,
     // which the client shows with the sponsor banner; a few rooms in each.

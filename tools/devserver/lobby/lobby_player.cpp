@@ -27,7 +27,7 @@ std::uint8_t AvatarForUser(std::int32_t userNo) {
 }
 
 std::int64_t LobbyPlayer::CurrentMoney() const {
-    if (room != nullptr && place >= 0) return room->places[place].chips;
+    if (room != nullptr && place >= 0 && !room->modeChips) return room->places[place].chips;
     return money;
 }
 

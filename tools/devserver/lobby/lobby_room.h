@@ -99,6 +99,8 @@ public:
     std::array<std::int8_t, 4> streetThresholds{4, 4, 4, 4};
     // A room opened for a player closes once no player is left in it.
     bool closesWhenEmpty = false;
+    // The places' chips belong to a tournament or a match, not to the players' money.
+    bool modeChips = false;
 
     std::array<RoomPlace, kRoomPlaces> places;
     // Null until the engine gives the room one.

@@ -52,6 +52,7 @@ Room* Lobby::OpenRoom(LobbyChannel& channel, const RoomConfig& config, const std
     room->seatCount = std::clamp(config.seats, 1, kRoomSeats);
     room->maxObservers = std::clamp(config.observers, 0, kRoomObserverPlaces);
     room->noQuickJoin = config.noQuickJoin;
+    if (config.matchGame) room->option |= kRoomOptionMatchGame;
     if (m_makeTable) room->table = m_makeTable(*room);
     auto at = std::find_if(channel.rooms.begin(), channel.rooms.end(),
                            [&](const auto& r) { return r->Number() > number; });
@@ -100,6 +101,12 @@ void Lobby::JoinRoom(LobbyPlayer& player, const JoinRoomRequest& request) {
         RefuseRoomJoin(player, kRequest, kRefusedMoney);
         return;
     }
+    for (const LobbyModes* mode : m_modes) {
+        if (const int code = mode->AdmitRoomJoin(player, *room); code != 0) {
+            RefuseRoomJoin(player, kRequest, code);
+            return;
+        }
+    }
     Seat(player, *room, place);
 }
 
@@ -125,7 +132,7 @@ void Lobby::QuickJoin(LobbyPlayer& player) {
     Seat(player, *chosen, chosen->FreeSeat());
 }
 
-void Lobby::Seat(LobbyPlayer& player, Room& room, int place) {
+void Lobby::Seat(LobbyPlayer& player, Room& room, int place, std::optional<std::int64_t> chips) {
     RoomPlace& taken = room.places[place];
     taken = RoomPlace{};
     taken.session = player.session;
@@ -133,7 +140,7 @@ void Lobby::Seat(LobbyPlayer& player, Room& room, int place) {
     taken.id = player.id;
     taken.grade = player.Grade();
     taken.avatar = player.avatar;
-    taken.chips = player.money;
+    taken.chips = chips ? *chips : player.money;
     taken.wins = player.wins;
     taken.losses = player.losses;
     player.room = &room;
@@ -155,7 +162,8 @@ void Lobby::Release(Room& room, int place, bool tellTable) {
     RoomPlace& freed = room.places[place];
     if (freed.session != nullptr) {
         if (LobbyPlayer* player = FindPlayer(*freed.session)) {
-            player->money = freed.chips;
+            // A mode's chips are not the player's money.
+            if (!room.modeChips) player->money = freed.chips;
             player->wins = freed.wins;
             player->losses = freed.losses;
             player->room = nullptr;
@@ -181,9 +189,25 @@ void Lobby::ExitRoom(LobbyPlayer& player) {
     ServerLog("connection %d: '%s' leaves room %d", player.session->Number(),
               LogText(player.id).c_str(), room->Number());
     Release(*room, player.place, true);
-    const Body answer = ExitRoomBody(player);
+    Body answer = ExitRoomBody(player);
+    for (const LobbyModes* mode : m_modes) {
+        mode->FillExitAnswer(player, *room, reinterpret_cast<unsigned char*>(answer.data()));
+    }
     player.session->Send(PID_GAME2C_RESPOND_EXIT_ROOM, answer.data(), answer.size());
     AfterLeave(*room);
+    for (LobbyModes* mode : m_modes) mode->AfterExit(player);
+}
+
+Room* Lobby::OpenModeRoom(LobbyChannel& channel, const RoomConfig& config) {
+    return OpenRoom(channel, config, "");
+}
+
+void Lobby::CloseRoom(Room& room) {
+    LobbyChannel* channel = FindChannel(room.ChannelId());
+    if (channel == nullptr) return;
+    for (int place = 0; place < kRoomPlaces; ++place) Release(room, place, true);
+    std::erase_if(channel->rooms, [&](const auto& r) { return r.get() == &room; });
+    PushLists(*channel);
 }
 
 void Lobby::Unseat(Room& room, int place) {

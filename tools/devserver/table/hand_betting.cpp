@@ -36,7 +36,9 @@ void HandEngine::StartHand(TableTime now) {
         m_hand[s].startChips = m_seats[s].chips;
         count += m_hand[s].dealt;
     }
-    m_dealer = NextDealt(m_dealer);
+    const bool chosen = m_nextDealer >= 0 && m_nextDealer < kSeats && m_hand[m_nextDealer].dealt;
+    m_dealer = chosen ? m_nextDealer : NextDealt(m_dealer);
+    m_nextDealer = -1;
     // Heads-up the dealer posts the small blind.
     m_smallBlind = count == 2 ? m_dealer : NextDealt(m_dealer);
     m_bigBlind = NextDealt(m_smallBlind);

@@ -22,8 +22,20 @@ bool HandEngine::SeatHuman(int seat, std::int32_t userNumber, std::int64_t chips
     taken.kind = TableSeat::Kind::Human;
     taken.userNumber = userNumber;
     taken.chips = chips;
-    taken.newcomer = m_handsPlayed > 0;
+    taken.newcomer = m_handsPlayed > 0 && !m_fixedChips;
     return true;
+}
+
+void HandEngine::SetNextStakes(std::int32_t ante, std::int64_t minimumMoney) {
+    m_nextStakes.emplace(ante, minimumMoney);
+    if (m_phase == Phase::Idle) ApplyNextStakes();
+}
+
+void HandEngine::ApplyNextStakes() {
+    if (!m_nextStakes) return;
+    m_stakes.ante = m_nextStakes->first;
+    m_stakes.minimumMoney = m_nextStakes->second;
+    m_nextStakes.reset();
 }
 
 bool HandEngine::SeatBot(int seat, std::int32_t userNumber, std::int64_t chips, BotStyle style,
@@ -115,7 +127,7 @@ void HandEngine::Advance(TableTime now) {
 bool HandEngine::Step(TableTime now) {
     switch (m_phase) {
         case Phase::Idle:
-            if (!StartDue(now)) return false;
+            if (m_held || !StartDue(now)) return false;
             StartHand(now);
             return true;
         case Phase::Dealing:
@@ -145,7 +157,7 @@ bool HandEngine::Step(TableTime now) {
 
 std::optional<TableTime> HandEngine::NextDeadline() const {
     if (m_phase != Phase::Idle) return m_deadline;
-    if (Eligible() < 2) return std::nullopt;
+    if (m_held || Eligible() < 2) return std::nullopt;
     return m_phaseStart + (HumanDealtIn() ? m_stakes.readyWaitMs : m_stakes.pauseMs);
 }
 

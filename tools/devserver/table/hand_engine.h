@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <optional>
+#include <utility>
 
 #include "core/net/table_records.h"
 #include "devserver/table/hand_cards.h"
@@ -90,6 +91,19 @@ public:
     // The next hand is dealt from these cards instead of a shuffle.
     void StackNextHand(const HandCards& cards) { m_stacked = cards; }
 
+    // ---- Hooks of the tournament and match modes ----
+    // No hand starts while held: a merge, a cut-off or the first dealer's draw is on.
+    void SetHeld(bool held) { m_held = held; }
+    bool Held() const { return m_held; }
+    // The next hand's dealer is `seat` instead of the seat after the last dealer.
+    void SetNextDealer(int seat) { m_nextDealer = seat; }
+    // From the next hand on (at once between hands) the table plays for this ante and deals
+    // in only seats with at least `minimumMoney`.
+    void SetNextStakes(std::int32_t ante, std::int64_t minimumMoney);
+    // Chips change only by the hands: broke bots buy in no more and a seat taken between
+    // hands pays no joint blind.
+    void SetFixedChips(bool fixed) { m_fixedChips = fixed; }
+
     Phase CurrentPhase() const { return m_phase; }
     const TableSeat& Seat(int seat) const { return m_seats[seat]; }
     const HandSeat& InHand(int seat) const { return m_hand[seat]; }
@@ -154,6 +168,7 @@ private:
     void AwaitResult(TableTime now);
     void ComputeResult();
     void FinishHand(TableTime now);
+    void ApplyNextStakes();
     void WaitForHumans(Phase phase, TableTime now, TableTime wait);
     bool HumansAnswered() const;
     void PlayBot(TableTime now);
@@ -193,4 +208,9 @@ private:
     std::int64_t m_boughtIn = 0;
     bool m_allIn = false;
     int m_handsPlayed = 0;
+    // The modes' hooks.
+    bool m_held = false;
+    int m_nextDealer = -1;
+    std::optional<std::pair<std::int32_t, std::int64_t>> m_nextStakes;
+    bool m_fixedChips = false;
 };

@@ -122,11 +122,16 @@ void HandEngine::FinishHand(TableTime now) {
     m_phase = Phase::Idle;
     m_phaseStart = now;
     m_actor = -1;
+    // The stakes set during the hand hold from the next one, whose seats they decide.
+    ApplyNextStakes();
     m_listener.OnResult(m_result);
     // A bot that went broke buys in again, so that a table of bots plays on.
     for (int s = 0; s < kSeats; ++s) {
         TableSeat& seat = m_seats[s];
-        if (seat.kind != TableSeat::Kind::Bot || seat.chips >= m_stakes.minimumMoney) continue;
+        if (m_fixedChips || seat.kind != TableSeat::Kind::Bot ||
+            seat.chips >= m_stakes.minimumMoney) {
+            continue;
+        }
         m_boughtIn += seat.buyIn - seat.chips;
         seat.chips = seat.buyIn;
         m_listener.OnBoughtIn(s);

@@ -66,13 +66,34 @@ void HoldemTable::OnSeated(Room&, int place) {
         const RoomPlace& taken = m_room.places[place];
         m_engine.SeatHuman(place, taken.userNo, taken.chips, m_hall.Now());
     }
-    m_seatBots = true;
+    m_seatBots = m_mode == nullptr;
 }
 
 void HoldemTable::OnLeaving(Room&, int place) {
     std::erase(m_joining, m_room.places[place].session);
     if (IsSeat(place)) m_room.places[place].chips = m_engine.RemoveSeat(place, m_hall.Now());
-    m_checkPlayers = true;
+    m_checkPlayers = m_mode == nullptr;
+    if (m_mode != nullptr) m_mode->OnPlaceLeft(*this, place, m_room.places[place].chips);
+}
+
+void HoldemTable::SetMode(TableMode* mode) {
+    m_mode = mode;
+    m_engine.SetFixedChips(mode != nullptr);
+}
+
+void HoldemTable::SeatEntrant(int place) {
+    if (!IsSeat(place) || m_room.places[place].Empty()) return;
+    const RoomPlace& taken = m_room.places[place];
+    if (taken.bot) {
+        m_engine.SeatBot(place, taken.userNo, taken.chips,
+                         BotStyleFor(m_hall.Settings().botPlan, place), m_hall.Now());
+    } else {
+        m_engine.SeatHuman(place, taken.userNo, taken.chips, m_hall.Now());
+    }
+}
+
+void HoldemTable::SendToTable(std::uint32_t id, const void* body, std::size_t size) const {
+    m_room.SendToAll(id, body, size);
 }
 
 void HoldemTable::Tick(TableTime now) {
@@ -87,7 +108,7 @@ void HoldemTable::Tick(TableTime now) {
 }
 
 std::optional<TableTime> HoldemTable::NextDeadline() const {
-    if (!m_room.HasSessions()) return std::nullopt;
+    if (!m_room.HasSessions() && m_mode == nullptr) return std::nullopt;
     return m_engine.NextDeadline();
 }
 
@@ -299,6 +320,7 @@ void HoldemTable::OnHandStart(const Game2CStartGamePacketDataHDM& start, const H
         session->Send(PID_GAME2C_NOTIFY_START_GAME_HDM, body, sizeof body);
     }
     m_lobby.RoomChanged(m_room);
+    if (m_mode != nullptr) m_mode->OnHandStarted(*this);
 }
 
 void HoldemTable::OnBetStart(int smallBlindSeat) {
@@ -333,10 +355,13 @@ void HoldemTable::OnResult(const CGameResultHDM& result) {
     SyncChips();
     TraceState("result", Money(result.seatMoney, kSeats) + " " + Money(result.resultMoney, kSeats) +
                              " " + std::to_string(result.allinShowdown));
+    CGameResultHDM told = result;
+    if (m_mode != nullptr) m_mode->OnResultReady(*this, told);
     unsigned char body[CGameResultHDM::kSize];
-    result.Write(body, false);
+    told.Write(body, false);
     SendToAll(PID_GAME2C_PROVIDE_GAME_RESULT_HDM, body, sizeof body);
     m_lobby.RoomChanged(m_room);
+    if (m_mode != nullptr) m_mode->OnHandFinished(*this, told);
 }
 
 void HoldemTable::OnSeatDropped(int seat, std::int32_t userNumber) {

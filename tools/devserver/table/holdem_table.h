@@ -6,6 +6,7 @@
 
 #include "devserver/lobby/lobby_room.h"
 #include "devserver/table/hand_engine.h"
+#include "devserver/table/table_mode.h"
 
 class Lobby;
 class Session;
@@ -40,6 +41,17 @@ public:
     std::optional<TableTime> NextDeadline() const;
     const HandEngine& Engine() const { return m_engine; }
 
+    // ---- Tournaments and match games ----
+    // The table plays in a mode from now on: fixed chips, no bots of its own.
+    void SetMode(TableMode* mode);
+    TableMode* Mode() const { return m_mode; }
+    // The engine's hooks.
+    HandEngine& ModeEngine() { return m_engine; }
+    // Seats the bot or player that the room already has at `place` in the engine, with the
+    // place's chips.
+    void SeatEntrant(int place);
+    void SendToTable(std::uint32_t id, const void* body, std::size_t size) const;
+
 private:
     // HandListener
     void OnHandStart(const Game2CStartGamePacketDataHDM& start, const HandCards& cards) override;
@@ -73,4 +85,5 @@ private:
     int m_botsSeated = 0;
     bool m_seatBots = false;
     bool m_checkPlayers = false;
+    TableMode* m_mode = nullptr;
 };

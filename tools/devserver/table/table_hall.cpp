@@ -55,6 +55,9 @@ HoldemTable* TableHall::TableOf(const Session& session, Lobby& lobby) const {
 int TableHall::Tick() {
     const TableTime now = Now();
     TableTime next = std::numeric_limits<TableTime>::max();
+    for (const Ticker& ticker : m_tickers) {
+        if (std::optional<TableTime> due = ticker(now)) next = std::min(next, *due);
+    }
     // A table may close its room, and with it itself, while it runs.
     const std::vector<HoldemTable*> tables = m_tables;
     for (HoldemTable* table : tables) {

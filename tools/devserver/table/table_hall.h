@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ public:
     HoldemTable* TableOf(const Session& session, Lobby& lobby) const;
     // Runs what is due at every table; the milliseconds until the next, -1 for none.
     int Tick();
+    // Something that runs on the tables' clock before the tables (a tournament's schedule):
+    // it runs what is due and says when it is next due.
+    using Ticker = std::function<std::optional<TableTime>(TableTime now)>;
+    void AddTicker(Ticker ticker) { m_tickers.push_back(std::move(ticker)); }
 
 private:
     friend class HoldemTable;
@@ -60,5 +65,6 @@ private:
     TableSettings m_settings;
     Clock m_clock;
     std::vector<HoldemTable*> m_tables;
+    std::vector<Ticker> m_tickers;
     std::FILE* m_trace = nullptr;
 };

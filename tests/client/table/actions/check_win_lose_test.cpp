@@ -65,7 +65,7 @@ TEST_P(ShortSeatsVoice, IsChosenByTheCountAndEndsAtOnce) {
     const ShortVoiceCase& c = GetParam();
     lobby.tournament = c.tournament;
     rule.m_bMatchResult = c.matchResult;
-    rule.m_bMatchWon = c.tournamentWon;
+    rule.m_bTournamentWon = c.tournamentWon;
     Run(151, 0, 0, c.n);
     EXPECT_EQ(sound.voices, c.voice < 0 ? std::vector<int>() : std::vector<int>({c.voice}));
     EXPECT_EQ(Queued(), 0);

@@ -38,18 +38,6 @@ INSTANTIATE_TEST_SUITE_P(Rows, EffectRows,
                                            EffectRowCase{169, 2, 0, "seat-a 2", false},
                                            EffectRowCase{170, 0, 0, "chain", false}));
 
-class NotBuiltRows : public SeatedTable, public ::testing::WithParamInterface<int> {};
-
-TEST_P(NotBuiltRows, EndAtOnceWithATrace) {
-    Run(GetParam(), 1, 2, 3);
-    EXPECT_EQ(Queued(), 0);
-    EXPECT_TRUE(effects.calls.empty());
-    EXPECT_TRUE(service.Traced("not built"));
-}
-
-INSTANTIATE_TEST_SUITE_P(TournamentMatchAndMerge, NotBuiltRows,
-                         ::testing::Values(161, 172, 173, 174, 175, 176, 177, 181, 182, 183, 186));
-
 struct BusySeatEffect {
     int code;
     int seat;

@@ -57,6 +57,7 @@ public:
     bool RemoveSprite(CUIWindow*) override { return true; }
     void ShowWinnerPanel(const std::string_view*, const bool*, int,
                          std::function<void()>) override {}
+    void ShowChipBoard(const CChipBoardInfo&) override {}
     bool gameInfoShown = false;
 };
 

@@ -1,4 +1,4 @@
-#include "lobby/match_game_notice.h"
+#include "core/util/match_game_notice.h"
 
 #include <cstdio>
 
