@@ -148,13 +148,17 @@ TEST_F(TXDesktopTest, TheJoinQuestionThenTheEntranceUntilTheSeating) {
     ASSERT_TRUE(EnterLobby()) << client.Stderr();
 
     // The tournament channel's row asks to enter; the server's "may join" shows the question.
-    ASSERT_TRUE(Screen("click", kChannelListButton));
+    // The lobby may still wait for its first channel: the channel list is asked for again
+    // until the row is there to be clicked.
     std::optional<std::string> opened;
     for (int attempt = 0; attempt < 10 && !opened; ++attempt) {
+        ASSERT_TRUE(Screen("click", kChannelListButton));
+        opened = driver.WaitFor("open 223", 1000);
+        if (opened) break;
         ASSERT_TRUE(Screen("dblclick", kTournamentRow));
         opened = driver.WaitFor("open 223", 2000);
     }
-    ASSERT_TRUE(opened) << server.Stderr();
+    ASSERT_TRUE(opened) << server.Stderr() << client.Stderr();
     const plat::Bitmap questionBack = Art(".\\c_image\\TX_image\\msg_back.bmp");
     // The banner under the title strip is the background's own; the title and the fee are
     // written on the paper.
@@ -174,17 +178,22 @@ TEST_F(TXDesktopTest, TheJoinQuestionThenTheEntranceUntilTheSeating) {
     const plat::Bitmap entranceBack = Art(".\\c_image\\TX_image\\startex_back.bmp");
     const plat::Bitmap even = Art(".\\c_image\\TX_image\\startex_entrance_title_ani_1.BMP");
     const plat::Bitmap odd = Art(".\\c_image\\TX_image\\startex_entrance_title_ani_2.BMP");
-    bool sawEven = false;
-    bool sawOdd = false;
+    int shots = 0;
+    int evens = 0;
+    int odds = 0;
     shot = Poll(
         [&] {
             ScreenPart s = Shot(kEntrance);
-            sawEven = sawEven || Shows(s, even, 60, 238);
-            sawOdd = sawOdd || Shows(s, odd, 60, 238);
+            ++shots;
+            evens += Shows(s, even, 60, 238) ? 1 : 0;
+            odds += Shows(s, odd, 60, 238) ? 1 : 0;
             return s;
         },
-        [&](const ScreenPart&) { return sawEven && sawOdd; });
-    EXPECT_TRUE(sawEven && sawOdd) << "the title alternates";
+        [&](const ScreenPart&) { return evens > 0 && odds > 0; },
+        // A screenshot may take seconds on a loaded machine: time for several of them.
+        std::chrono::seconds(30));
+    EXPECT_TRUE(evens > 0 && odds > 0)
+        << "the title alternates: " << shots << " shots, " << evens << " even, " << odds << " odd";
     EXPECT_EQ(Differing(shot, entranceBack, {2, 36, 351, 146}), 0);
     EXPECT_GT(Count(shot, {16, 270, 337, 302}, 0x3C5157), 0) << "the waiting lines";
 
