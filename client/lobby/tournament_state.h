@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 
+#include "lobby/tournament/tx_message.h"
+
 // What the own tournament state asks for in a tournament channel: a tournament message of a
 // type, or a request to the server.
 struct TournamentStateStep {
@@ -11,14 +13,14 @@ struct TournamentStateStep {
     friend bool operator==(const TournamentStateStep&, const TournamentStateStep&) = default;
 };
 
-// Message types of the tournament message pop-up.
-inline constexpr int kTXMessageWait = 0;
-inline constexpr int kTXMessageGameEnd = 1;
-inline constexpr int kTXMessageEntryFee = 3;
-inline constexpr int kTXMessageFeeBalance = 4;
-inline constexpr int kTXMessageNotice = 5;
-inline constexpr int kTXMessageText = 6;
-inline constexpr int kTXMessagePrize = 7;
+// Message types of the tournament message pop-up the lobby's messages show.
+inline constexpr int kTXMessageWait = CTXMessage::kEliminated;
+inline constexpr int kTXMessageGameEnd = CTXMessage::kEliminatedQuit;
+inline constexpr int kTXMessageEntryFee = CTXMessage::kJoinQuestion;
+inline constexpr int kTXMessageFeeBalance = CTXMessage::kEntryFeeLacking;
+inline constexpr int kTXMessageNotice = CTXMessage::kNoTournament;
+inline constexpr int kTXMessageText = CTXMessage::kConditionsNotMet;
+inline constexpr int kTXMessagePrize = CTXMessage::kPlaced;
 
 // For a tournament status (doubleClick false) or a double click on a tournament channel.
 TournamentStateStep TournamentStateAction(int state, bool doubleClick);

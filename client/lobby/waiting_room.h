@@ -16,6 +16,7 @@
 #include "lobby/game_end_result.h"
 #include "lobby/play_style.h"
 #include "lobby/popups/user_popup_menu.h"
+#include "lobby/tournament/tx_popup_set.h"
 #include "lobby/waiting_room_modes.h"
 
 class CBitmapPanel;
@@ -241,11 +242,28 @@ public:
     void SetRoomColumns(bool tournament);
     // The font the chat lines are measured with; null: the lobby font of the text layer.
     void SetChatFont(const plat::Font* font) { m_pChatFont = font; }
-    // What the tournament and result pop-ups would show, kept until they exist: the last
-    // tournament message type (-1 none), and the last return's decision with its money change.
+    // The type of the last tournament message shown (-1 none), and the last return's decision
+    // with its money change.
     int GetTournamentMessageType() const { return m_nTXMessageType; }
     const GameEndDecision& GetGameEndDecision() const { return m_GameEnd; }
     std::int64_t GetGameEndMoneyChange() const { return m_GameEndMoneyChange; }
+
+    // ---- Tournament pop-ups (waiting_room_tournament.cpp) ----
+    // The seven pop-ups over the main window, made on first use.
+    CTXPopUpSet& GetTXPopUps();
+    void OnRecvTournamentAdvance(const char* body, int bodyLength);
+    void OnRecvTournamentResult(const char* body, int bodyLength);
+    // A tournament message of a type, with what the tournament block gives that type.
+    void ShowTXMessage(int type);
+    // Shows a pop-up of the family over the main window.
+    void ShowTXPopUp(CTXPopUp& popUp);
+    // Closes the entrance and the notice pop-ups when a table is entered.
+    void CloseEntrancePopUps();
+    // Steps the entrance pop-up's waiting title on the lobby tick.
+    void StepEntranceTitle();
+    // After the start or entrance pop-up has been shown, a channel join forgets the own
+    // tournament state.
+    void ForgetTournamentStateAfterEntrance();
 
     // ---- State read by the other screens and by tests ----
     const char* GetOwnUserId() const override;
@@ -390,6 +408,7 @@ private:
     int m_nTXMessageType = -1;
     GameEndDecision m_GameEnd{};
     std::int64_t m_GameEndMoneyChange = 0;
+    std::unique_ptr<CTXPopUpSet> m_TXPopUps;
 
     // The channel the lobby was in while a chosen channel's join is answered.
     struct JoinRestore {

@@ -406,7 +406,9 @@ void CWaitingRoom::EchoChat(const char* text, const char* whisperTo) {
 }
 
 void CWaitingRoom::ShowTournamentWarning() {
-    // The tournament notice pop-up comes with the tournaments.
+    CTXWarning& warning = GetTXPopUps().warning;
+    warning.m_nPage = 0;
+    ShowTXPopUp(warning);
 }
 
 // ---- the replay viewer ----

@@ -123,9 +123,15 @@ void CWaitingRoom::OnRecvClientPacket(std::uint32_t packetId, int length, const 
         case PID_GAME2C_RESPOND_BUY_CHIP:
             OnRecvGame2RespondBuyChip(body);
             break;
+        // Tournament pop-ups.
+        case PID_S2C_NOTIFY_TOURNAMENT_ADVANCE:
+            OnRecvTournamentAdvance(body, bodyLength);
+            break;
+        case PID_S2C_NOTIFY_TOURNAMENT_RESULT:
+            OnRecvTournamentResult(body, bodyLength);
+            break;
         default:
-            // 6100013, the tournament advance and final result (they only fill pop-ups that
-            // are not there yet), and anything unknown.
+            // 6100013, and anything unknown.
             break;
     }
 }
@@ -319,6 +325,7 @@ void CWaitingRoom::ApplyJoinedChannel(const char* body) {
                    body + JoinChannelAnswer::kServerNameOffset, JoinChannelAnswer::kNameField);
     m_TournamentBlock = ReadRecord<CTournamentBlock>(body + JoinChannelAnswer::kTournamentOffset);
     m_bTournamentChannel = false;
+    ForgetTournamentStateAfterEntrance();
     // A tournament channel before redefined the room columns.
     if (m_bTournamentColumns) SetRoomColumns(false);
     ShowRoomList(true);
@@ -527,8 +534,10 @@ void CWaitingRoom::RunRoomJoinRefusal(int code) {
         case kRefusedRoomFull:
             ShowGameMessage(nullptr, "The room is full.\nJoin other room.");
             break;
+        case kRefusedMatchGame:
+            ShowTXMessage(CTXMessage::kMatchGameEntryOver);
+            break;
         default:
-            // -48 shows the match-game fee in the tournament message once it exists.
             break;
     }
     SendEmpty(PID_C2GAME_REQUEST_ENTER_WAITING_ROOM);

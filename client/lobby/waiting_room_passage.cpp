@@ -33,6 +33,7 @@ void CWaitingRoom::EnterGameRoom(const char* body, int bodyLength, bool eventSta
         return;
     }
     GoToDeskTop(1);
+    CloseEntrancePopUps();
     table->SetMyUserNo(m_UserInfo.m_nUserNo);
     // It switches the client to the table and calls OnEnterGameRoom.
     table->InitGameRule(0, 0);
@@ -115,7 +116,7 @@ void CWaitingRoom::ShowGameEndResult() {
         case GameEndNotice::None:
             break;
     }
-    if (decision.tournamentMessage) m_nTXMessageType = kTXMessageGameEnd;
+    if (decision.tournamentMessage) ShowTXMessage(kTXMessageGameEnd);
     if (decision.ack != 0) SendEmpty(decision.ack);
     FocusMainWindow();
     m_GameEnd = decision;

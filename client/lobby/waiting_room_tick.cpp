@@ -7,6 +7,7 @@
 
 void CWaitingRoom::OnTick() {
     RequestRefresh();
+    StepEntranceTitle();
 }
 
 void CWaitingRoom::RequestRefresh() {
