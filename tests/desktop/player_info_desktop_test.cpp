@@ -27,11 +27,7 @@ protected:
     }
 };
 
-// Off: on the X server the pop-up opens (the driver reports it) but the screenshots often show
-// the lobby without it, while the headless frames of the same client show it composed over the
-// lobby (user_menu_program_test.cpp). One run that waited a second after the opening and did
-// not raise the window passed; enable once that is understood.
-TEST_F(PlayerInfoDesktopTest, DISABLED_OverTheLobbyWithTheIdAndTheMaskedRadar) {
+TEST_F(PlayerInfoDesktopTest, OverTheLobbyWithTheIdAndTheMaskedRadar) {
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
     plat::DecodedImage shot = ShotWhen(a, Showing(kUserRows, "alice"));
     const std::optional<plat::Point> row = Find(shot, kUserRows, "alice");
@@ -53,7 +49,9 @@ TEST_F(PlayerInfoDesktopTest, DISABLED_OverTheLobbyWithTheIdAndTheMaskedRadar) {
         },
         [&](const plat::DecodedImage& s) {
             return FindText(s, idArea, "alice", *id, kIdColour).has_value();
-        });
+        },
+        // A loaded machine can take long to bring the pop-up's frame to the X server.
+        std::chrono::seconds(30));
     EXPECT_TRUE(FindText(shot, idArea, "alice", *id, kIdColour)) << "the ID";
 
     const std::optional<plat::DecodedImage> back = Background();
