@@ -32,18 +32,15 @@
 #include "platform/file_bytes.h"
 #include "program_runner.h"
 #include "temp_folder.h"
+#include "two_screens_fixture.h"
 
 namespace {
 
-constexpr int kWaitMs = 20000;
 constexpr plat::Point kRankingButton{977, 148};
 constexpr plat::Point kRechargeButton{977, 220};
 constexpr plat::Point kExitButton{1000, 19};
 constexpr plat::Point kScreenshotButton{858, 21};
 constexpr plat::Point kReportButton{501, 738};
-constexpr plat::Rect kChatRows{19, 585, 524, 721};
-constexpr plat::Rect kUserRows{567, 199, 899, 522};
-constexpr std::uint32_t kListGrey = 0x616161;
 constexpr plat::Rect kOwnMoney{738, 691, 952, 704};
 constexpr std::uint32_t kOwnMoneyRgb = 0xF21D60;
 constexpr std::uint32_t kNoticeRgb = 0x467DF1;
@@ -52,10 +49,6 @@ constexpr plat::Point kRankingAt{(1024 - 392) / 2, (768 - 440) / 2};
 constexpr plat::Point kReportAt{(1024 - 353) / 2, (768 - 345) / 2};
 
 using Bytes = std::vector<std::uint8_t>;
-
-std::string At(plat::Point p) {
-    return std::to_string(p.x) + " " + std::to_string(p.y);
-}
 
 // One HTTP/1.0 GET on the loopback port: the status line and the body.
 struct HttpReply {
@@ -90,34 +83,11 @@ std::string Unescaped(std::string text) {
     return text;
 }
 
-struct Client {
-    DialogDriver driver;
-    ProgramRunner runner{"Corvantile"};
-    std::string dump;
-
-    bool StartAndLogIn(std::uint16_t addressPort, const std::string& id,
-                       const std::filesystem::path& folder) {
-        dump = (folder / (id + ".bmp")).string();
-        return ::StartAndLogIn(runner, driver, addressPort, id, kWaitMs);
-    }
-    std::optional<plat::DecodedImage> Frame() {
-        if (driver.Command("screen dump " + dump, kWaitMs) != "ok") return std::nullopt;
-        return ReadFrameDump(dump);
-    }
-    std::optional<plat::DecodedImage> FrameWhen(
-        const std::function<bool(const plat::DecodedImage&)>& wanted) {
-        std::optional<plat::DecodedImage> frame;
-        for (int waited = 0; waited < kWaitMs; waited += 100) {
-            frame = Frame();
-            if (frame && wanted(*frame)) return frame;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return frame;
-    }
-    void Screen(const std::string& what, plat::Point p) {
-        EXPECT_EQ(driver.Command("screen " + what + " " + At(p), kWaitMs), "ok") << what;
-    }
-};
+using two_screens::kChatRows;
+using two_screens::kListGrey;
+using two_screens::kUserRows;
+using two_screens::kWaitMs;
+using Client = two_screens::ScreenClient;
 
 class RankingProgram : public testing::Test {
 protected:
@@ -175,31 +145,13 @@ protected:
         ASSERT_TRUE(client.FrameWhen(
             [&](const plat::DecodedImage& f) { return Shows(f, kUserRows, id, kListGrey); }));
     }
-    // The hex bodies of the packets with the id in one direction for the account so far.
     std::vector<std::string> Logged(const std::string& direction, const std::string& account,
                                     const std::string& id) {
-        std::vector<std::string> bodies;
-        std::ifstream in(packetLog);
-        std::string line;
-        while (std::getline(in, line)) {
-            std::istringstream words(line);
-            std::string d, who, packet, body;
-            if (words >> d >> who >> packet >> body && d == direction && who == account &&
-                packet == id) {
-                bodies.push_back(body);
-            }
-        }
-        return bodies;
+        return two_screens::LoggedBodies(packetLog, direction, account, id);
     }
     std::vector<std::string> LoggedWhen(const std::string& direction, const std::string& account,
                                         const std::string& id, std::size_t count) {
-        std::vector<std::string> bodies;
-        for (int waited = 0; waited < kWaitMs; waited += 100) {
-            bodies = Logged(direction, account, id);
-            if (bodies.size() >= count) break;
-            std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        }
-        return bodies;
+        return two_screens::LoggedBodiesWhen(packetLog, direction, account, id, count);
     }
     // The lines the recording xdg-open wrote, once it has run.
     std::vector<std::string> Recorded() {
