@@ -451,6 +451,10 @@ bool Dialog::dialogKey(const Message& message) {
             moveFocus(isKeyDown(VK_SHIFT));
             return true;
         case VK_RETURN: {
+            // A multi-line box that wants Enter starts a new line with it.
+            for (const EditControl* e : m_edits) {
+                if (e->wantsReturn() && e->window() == Window::focus()) return false;
+            }
             const int id = m_defaultButton != 0 ? m_defaultButton : IDOK;
             Window* button = control(id);
             if (button != nullptr && (!button->isEnabled() || !button->isVisible())) return true;

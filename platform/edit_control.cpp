@@ -17,8 +17,6 @@ namespace plat {
 
 namespace {
 
-constexpr std::uint32_t kSelectionBack = 0x3399FF;  // 0x00RRGGBB
-constexpr std::uint32_t kSelectionText = 0xFFFFFF;
 constexpr int kPadding = 2;
 constexpr std::uint32_t kBlinkMs = 500;
 
@@ -27,15 +25,12 @@ std::vector<EditControl*>& allControls() {
     return controls;
 }
 
-// Drops line breaks and other control bytes: the box holds one line.
-std::string printable(std::string_view cp949) {
-    std::string out;
-    out.reserve(cp949.size());
-    for (char c : cp949) {
-        const auto b = static_cast<unsigned char>(c);
-        if (b >= 0x20 && b != 0x7F) out.push_back(c);
-    }
-    return out;
+// The longest start of the text within `room` bytes that splits neither a double-byte
+// character nor a CR LF.
+std::size_t fittingPrefix(std::string_view cp949, std::size_t room) {
+    std::size_t cut = cp949Prefix(cp949, room);
+    if (cut > 0 && cut < cp949.size() && cp949[cut - 1] == '\r' && cp949[cut] == '\n') --cut;
+    return cut;
 }
 
 }  // namespace
@@ -62,6 +57,10 @@ std::optional<EditKeyPress> editKeyFor(int vk, bool shift, bool ctrl) {
             return EditKeyPress{EditKey::Home, shift};
         case VK_END:
             return EditKeyPress{EditKey::End, shift};
+        case VK_UP:
+            return EditKeyPress{EditKey::Up, shift};
+        case VK_DOWN:
+            return EditKeyPress{EditKey::Down, shift};
         case VK_BACK:
             return EditKeyPress{EditKey::Backspace, false};
         case VK_DELETE:
@@ -146,10 +145,13 @@ void EditControl::setLimit(int bytes) {
 }
 
 void EditControl::setText(std::string_view cp949) {
-    const std::string line = printable(cp949);
-    m_text.assign(line, 0, cp949Prefix(line, static_cast<size_t>(m_limit)));
+    const std::string accepted = acceptedText(cp949);
+    m_text.assign(accepted, 0, fittingPrefix(accepted, static_cast<size_t>(m_limit)));
     m_composition.clear();
     m_caret = m_anchor = 0;
+    m_caretAtLineEnd = false;
+    m_goalX = -1;
+    m_firstLine = 0;
     changed();
 }
 
@@ -215,11 +217,11 @@ LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lPar
         case WM_LBUTTONDBLCLK:
             m_window->setFocus();
             m_window->setCapture();
-            click(m_rect.left + p.x, (wParam & MK_SHIFT) != 0);
+            click(m_rect.left + p.x, m_rect.top + p.y, (wParam & MK_SHIFT) != 0);
             break;
         case WM_MOUSEMOVE:
             if ((wParam & MK_LBUTTON) && Window::capture() == m_window.get()) {
-                click(m_rect.left + p.x, true);
+                click(m_rect.left + p.x, m_rect.top + p.y, true);
             }
             break;
         case WM_LBUTTONUP:
@@ -237,6 +239,7 @@ LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lPar
             }
             break;
         case WM_KEYDOWN:
+            if (wParam == VK_RETURN && wantsReturn()) keyDown(EditKey::NewLine, false);
             if (const auto press = editKeyFor(static_cast<int>(wParam), isKeyDown(VK_SHIFT),
                                               isKeyDown(VK_CONTROL))) {
                 keyDown(press->key, press->shift);
@@ -248,11 +251,18 @@ LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lPar
     return 0;
 }
 
+// A double-byte character and a CR LF are each one step of the caret.
+int EditControl::unitLength(int pos) const {
+    const int size = static_cast<int>(m_text.size());
+    if (isCp949Lead(static_cast<unsigned char>(m_text[pos]))) return 2;
+    return m_text[pos] == '\r' && pos + 1 < size && m_text[pos + 1] == '\n' ? 2 : 1;
+}
+
 int EditControl::previousBoundary(int pos) const {
     int last = 0;
     for (int i = 0; i < pos;) {
         last = i;
-        i += isCp949Lead(static_cast<unsigned char>(m_text[i])) ? 2 : 1;
+        i += unitLength(i);
     }
     return last;
 }
@@ -260,14 +270,20 @@ int EditControl::previousBoundary(int pos) const {
 int EditControl::nextBoundary(int pos) const {
     const int size = static_cast<int>(m_text.size());
     if (pos >= size) return size;
-    const int step = isCp949Lead(static_cast<unsigned char>(m_text[pos])) ? 2 : 1;
-    return std::min(size, pos + step);
+    return std::min(size, pos + unitLength(pos));
 }
 
 void EditControl::moveCaret(int pos, bool shift) {
     m_caret = pos;
     if (!shift) m_anchor = pos;
+    m_caretAtLineEnd = false;
+    m_goalX = -1;
     changed();
+}
+
+Rect EditControl::inner() const {
+    return {m_rect.left + kPadding, m_rect.top + kPadding, m_rect.right - kPadding,
+            m_rect.bottom - kPadding};
 }
 
 std::string_view EditControl::selectedText() const {
@@ -281,10 +297,9 @@ void EditControl::replaceSelection(std::string_view cp949) {
     const int hi = std::max(m_caret, m_anchor);
     const int kept = static_cast<int>(m_text.size()) - (hi - lo);
     const size_t room = static_cast<size_t>(std::max(0, m_limit - kept));
-    const std::string_view inserted = cp949.substr(0, cp949Prefix(cp949, room));
+    const std::string_view inserted = cp949.substr(0, fittingPrefix(cp949, room));
     m_text.replace(lo, hi - lo, inserted);
-    m_caret = m_anchor = lo + static_cast<int>(inserted.size());
-    changed();
+    moveCaret(lo + static_cast<int>(inserted.size()), false);
 }
 
 void EditControl::copySelection() {
@@ -309,10 +324,25 @@ void EditControl::keyDown(EditKey key, bool shift) {
             moveCaret(hasSelection && !shift ? hi : nextBoundary(m_caret), shift);
             break;
         case EditKey::Home:
-            moveCaret(0, shift);
+            if (m_multiLine) {
+                moveInLine(false, shift);
+            } else {
+                moveCaret(0, shift);
+            }
             break;
         case EditKey::End:
-            moveCaret(static_cast<int>(m_text.size()), shift);
+            if (m_multiLine) {
+                moveInLine(true, shift);
+            } else {
+                moveCaret(static_cast<int>(m_text.size()), shift);
+            }
+            break;
+        case EditKey::Up:
+        case EditKey::Down:
+            if (m_multiLine) moveByLines(key == EditKey::Up ? -1 : 1, shift);
+            break;
+        case EditKey::NewLine:
+            if (wantsReturn()) replaceSelection("\r\n");
             break;
         case EditKey::Backspace:
             if (!hasSelection) m_anchor = previousBoundary(m_caret);
@@ -337,8 +367,9 @@ void EditControl::keyDown(EditKey key, bool shift) {
         case EditKey::Paste: {
             Clipboard* clipboard = m_clipboard ? m_clipboard : &systemClipboard();
             std::string utf8 = clipboard->getUtf8();
-            utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
-            replaceSelection(printable(utf8ToCp949(utf8)));
+            // One line only, unless the box has lines.
+            if (!m_multiLine) utf8 = utf8.substr(0, utf8.find_first_of("\r\n"));
+            replaceSelection(acceptedText(utf8ToCp949(utf8)));
             break;
         }
     }
@@ -346,18 +377,18 @@ void EditControl::keyDown(EditKey key, bool shift) {
 
 void EditControl::textInput(std::string_view utf8) {
     m_composition.clear();
-    replaceSelection(printable(utf8ToCp949(utf8)));
+    replaceSelection(acceptedText(utf8ToCp949(utf8)));
 }
 
 void EditControl::textEditing(std::string_view utf8) {
-    m_composition = printable(utf8ToCp949(utf8));
+    m_composition = acceptedText(utf8ToCp949(utf8));
     // A composition that starts replaces the selection, as typing does.
     if (!m_composition.empty() && m_caret != m_anchor) replaceSelection({});
     changed();
 }
 
 std::string EditControl::shownText() const {
-    if (!m_password) return m_text;
+    if (!m_password || m_multiLine) return m_text;
     int characters = 0;
     for (int i = 0; i < static_cast<int>(m_text.size()); i = nextBoundary(i)) ++characters;
     return std::string(characters, '*');
@@ -398,6 +429,10 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
     fillRect(target, box, rgbToPixel(colorRefToRgb(m_backColor), bpp));
     const RasterFont* f = font();
     if (!f) return;
+    if (m_multiLine) {
+        drawLines(target, box);
+        return;
+    }
 
     // The shown line: text before the caret, the composition, then the rest.
     const std::string shown = shownText();
@@ -431,8 +466,8 @@ void EditControl::draw(Surface& target, std::uint32_t nowMs) {
         const Rect sel =
             intersect(clip, {x + widthTo(lo), y, x + widthTo(hi), y + f->lineHeight()});
         if (!isEmpty(sel)) {
-            fillRect(target, sel, rgbToPixel(kSelectionBack, bpp));
-            f->drawLine(target, x, y, line, rgbToPixel(kSelectionText, bpp), sel);
+            fillRect(target, sel, rgbToPixel(kEditSelectionBack, bpp));
+            f->drawLine(target, x, y, line, rgbToPixel(kEditSelectionText, bpp), sel);
         }
     }
     if (!composition.empty()) {

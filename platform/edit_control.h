@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/edit_lines.h"
 #include "platform/message_queue.h"
 #include "platform/raster_font.h"
 #include "platform/rect.h"
@@ -25,8 +26,27 @@ Clipboard& systemClipboard();
 
 class Window;
 
+// The colours of selected text and its background (0x00RRGGBB).
+inline constexpr std::uint32_t kEditSelectionBack = 0x3399FF;
+inline constexpr std::uint32_t kEditSelectionText = 0xFFFFFF;
+
 // Keys the edit control acts on itself; every key still reaches the application as a message.
-enum class EditKey { Left, Right, Home, End, Backspace, Delete, SelectAll, Copy, Cut, Paste };
+// Up and Down act in a multi-line box only; NewLine (Enter) only in one that wants it.
+enum class EditKey {
+    Left,
+    Right,
+    Home,
+    End,
+    Backspace,
+    Delete,
+    SelectAll,
+    Copy,
+    Cut,
+    Paste,
+    Up,
+    Down,
+    NewLine
+};
 
 // The edit key of a key-down message (virtual key, Shift and Ctrl held), and whether it
 // extends the selection; nothing for keys the box leaves alone.
@@ -36,10 +56,11 @@ struct EditKeyPress {
 };
 std::optional<EditKeyPress> editKeyFor(int virtualKey, bool shift, bool ctrl);
 
-// A single-line text box drawn by the layer over the presented frame at its rectangle: caret,
-// selection, clipboard, a password mode, colours and text input with input-method
-// composition. Its text is CP949; the limit counts CP949 bytes and never splits a double-byte
-// character.
+// A text box drawn by the layer over the presented frame at its rectangle: caret, selection,
+// clipboard, a password mode, colours and text input with input-method composition. Its text
+// is CP949; the limit counts CP949 bytes and never splits a double-byte character. A box is
+// single-line unless made multi-line: its text then keeps CR LF line ends and wraps at the
+// box's width, and the view scrolls down and up to keep the caret's line shown.
 class EditControl {
 public:
     static constexpr int kDefaultLimit = 30000;
@@ -75,6 +96,19 @@ public:
     // Copies at most size - 1 bytes (never half a character) and a NUL; the bytes copied.
     int getText(char* buffer, int size) const;
 
+    // Multi-line: line breaks kept (a lone CR or LF becomes CR LF), lines wrapped at the box's
+    // width; with wantReturn, Enter starts a new line instead of reaching the dialog. Back to
+    // single-line, the text loses its line breaks.
+    void setMultiLine(bool on, bool wantReturn = true);
+    bool multiLine() const { return m_multiLine; }
+    // Enter belongs to the box (a dialog leaves it to the box).
+    bool wantsReturn() const { return m_multiLine && m_wantReturn; }
+    // The display line shown at the top of a multi-line box (as last drawn).
+    int firstShownLine() const { return m_firstLine; }
+    // The display line the caret is on (0 in a single-line box).
+    int caretLine() const;
+
+    // Ignored by a multi-line box.
     void setPassword(bool on) { m_password = on; }
     bool password() const { return m_password; }
     // COLORREF values 0x00BBGGRR.
@@ -104,6 +138,8 @@ public:
     const std::string& composition() const { return m_composition; }
     // Places the caret at the character under x (client coordinates).
     void click(int x, bool shift);
+    // Also picks the display line under y in a multi-line box.
+    void click(int x, int y, bool shift);
 
     int caret() const { return m_caret; }
     std::string_view selectedText() const;
@@ -126,9 +162,17 @@ private:
     void gainFocus();
     void loseFocus();
     void replaceSelection(std::string_view cp949);
+    int unitLength(int pos) const;
     int previousBoundary(int pos) const;
     int nextBoundary(int pos) const;
     void moveCaret(int pos, bool shift);
+    // Multi-line parts (edit_control_lines.cpp).
+    std::string acceptedText(std::string_view cp949) const;
+    std::vector<EditLine> lines(std::string_view shown) const;
+    Rect inner() const;
+    void moveByLines(int delta, bool shift);
+    void moveInLine(bool toEnd, bool shift);
+    void drawLines(Surface& target, const Rect& box);
     void copySelection();
     void changed();
     const RasterFont* font() const;
@@ -142,6 +186,11 @@ private:
     int m_caret = 0;
     int m_anchor = 0;
     bool m_password = false;
+    bool m_multiLine = false;
+    bool m_wantReturn = false;
+    bool m_caretAtLineEnd = false;  // at a wrapped line's end rather than the next line's start
+    int m_goalX = -1;               // x kept while the caret moves up and down
+    int m_firstLine = 0;
     std::uint32_t m_textColor = 0x000000;
     std::uint32_t m_backColor = 0xFFFFFF;
     const RasterFont* m_font = nullptr;

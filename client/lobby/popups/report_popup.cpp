@@ -98,6 +98,8 @@ bool CReportPopUp::onInitDialog() {
     // The ID first in the tab order, then the description.
     addEdit(m_editId.Control(), IDC_REPORT_ID, kIdRect);
     addEdit(m_editDescription.Control(), IDC_DESCRIPTION, kDescriptionRect);
+    // The description keeps Enter as a new line.
+    m_editDescription.Control().setMultiLine(true);
     for (CColorEdit* edit : {&m_editId, &m_editDescription}) {
         edit->SetBkColor(kEditBack);
         edit->SetTextColor(kEditText);

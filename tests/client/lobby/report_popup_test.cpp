@@ -139,19 +139,27 @@ TEST_F(ReportPopUp, AnEmptyIdOrDescriptionSendsNothingAndTakesTheFocus) {
     EXPECT_TRUE(popUp.isOpen());
 }
 
-TEST_F(ReportPopUp, HangulTypedIntoTheDescriptionArrivesWithTheToggleOn) {
+TEST_F(ReportPopUp, HangulAndLinesTypedIntoTheDescriptionArriveWithTheToggleOn) {
     CReportPopUp& popUp = Open("line\n", "ann");
     popUp.OnLButtonDown({151, 274});
     EXPECT_TRUE(popUp.IsAttachOn());
-    popUp.DescriptionEdit().Control().focus();
-    popUp.DescriptionEdit().Control().textInput(reinterpret_cast<const char*>(u8"욕설 신고"));
+    plat::EditControl& description = popUp.DescriptionEdit().Control();
+    description.focus();
+    description.textInput(reinterpret_cast<const char*>(u8"욕설 신고"));
+    // Enter in the description starts a new line and sends nothing.
+    dialog_test::pressKey(plat::VK_RETURN);
+    dialog_test::pump();
+    description.textInput("b");
+    const std::string typed =
+        plat::utf8ToCp949(reinterpret_cast<const char*>(u8"욕설 신고")) + "\r\nb";
+    EXPECT_EQ(description.text(), typed);
+    EXPECT_TRUE(Reports().empty());
+    EXPECT_TRUE(popUp.isOpen());
     plat::sendMessage(popUp.handle(), plat::WM_COMMAND,
                       plat::makeCommandWParam(plat::IDOK, plat::BN_CLICKED));
     const std::vector<SentPacket> reports = Reports();
     ASSERT_EQ(reports.size(), 1u);
-    EXPECT_EQ(
-        reports[0].body,
-        HandBody(plat::utf8ToCp949(reinterpret_cast<const char*>(u8"욕설 신고")), "line\n", "ann"));
+    EXPECT_EQ(reports[0].body, HandBody(typed, "line\n", "ann"));
     EXPECT_FALSE(popUp.isOpen()) << "OK hides it";
 }
 
