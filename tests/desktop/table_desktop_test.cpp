@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "core/display/image_manager.h"
@@ -184,10 +185,13 @@ protected:
             done, [](bool d) { return d; }, limit);
     }
     // Repeats the step until the check holds: a click on a button not yet enabled does nothing.
+    // Repeats wait out the double-click time, as a second press at the same place within it
+    // is a double click, which the buttons do not take.
     bool RepeatUntil(const std::function<void()>& step, const std::function<bool()>& done) {
         return WaitUntil([&] {
             if (done()) return true;
             step();
+            std::this_thread::sleep_for(std::chrono::milliseconds(600));
             return done();
         });
     }
