@@ -13,6 +13,7 @@
 #include "devserver/table/table_handlers.h"
 #include "engine_table.h"
 #include "lobby_fixture.h"
+#include "mode_lobby.h"
 
 namespace {
 
@@ -26,65 +27,11 @@ constexpr std::uint32_t kMatchDealer = 6402001;
 constexpr std::uint32_t kMatchExitLock = 6402004;
 constexpr std::uint32_t kMatchStartCount = 6402005;
 
-struct Packet {
-    std::uint32_t id;
-    Bytes body;
-};
-
-class MatchGames : public testing::Test {
+// The match room beside the tournament lobby's channels.
+class MatchGames : public TournamentLobby {
 protected:
     void Open(const std::string& matchLine, BotPlan plan = BotPlan::Styles) {
-        const std::string lobby =
-            "money 100000\nchannel 1 100 - Open\n"
-            "room 1 50 match,noquick Match room\n" +
-            matchLine + "\n";
-        std::string error;
-        std::optional<LobbyConfig> config = LobbyConfig::Parse(lobby, error);
-        ASSERT_TRUE(config) << error;
-        context.accounts = AccountBook::Open();
-        context.lobby.Configure(*config);
-        TableSettings settings;
-        settings.seed = 5;
-        settings.botThinkMs = 300;
-        settings.botPauseMs = 1000;
-        settings.botPlan = plan;
-        context.tables.Configure(settings);
-        context.tables.SetClock([this] { return now; });
-        context.lobby.SetTableFactory(
-            [this](Room& room) { return context.tables.Make(room, context.lobby); });
-        OpenGameModes(context, *config, settings.seed, 0);
-        AddLoginHandlers(handlers);
-        AddLobbyHandlers(handlers);
-        AddTableHandlers(handlers);
-        AddGameModeHandlers(handlers);
-        context.tables.Tick();
-    }
-
-    Session& LogIn(const std::string& id) {
-        sessions.push_back(
-            std::make_unique<Session>(static_cast<int>(sessions.size()) + 1, handlers, context));
-        Session& session = *sessions.back();
-        Feed(session, kLoginRequest, LoginBody(id, "pw"));
-        LobbyPlayer& player = *context.lobby.PlayerOf(session);
-        context.lobby.JoinChannel(player, JoinChannelRequest{Lobby::kServerId, 1, 0});
-        Take(session);
-        return session;
-    }
-    void Feed(Session& session, std::uint32_t id, const Bytes& body = {}) {
-        const Bytes bytes = PacketBytes(id, body);
-        session.OnBytes(bytes.data(), bytes.size());
-    }
-    static std::vector<Packet> Take(Session& session) {
-        std::vector<Packet> packets;
-        const Bytes bytes = session.Outbox();
-        session.TakeSent(bytes.size());
-        for (std::size_t at = 0; at + 16 <= bytes.size();) {
-            const std::uint32_t length = WordAt(bytes, at);
-            packets.push_back({WordAt(bytes, at + 4),
-                               Bytes(bytes.begin() + at + 16, bytes.begin() + at + length)});
-            at += length;
-        }
-        return packets;
+        TournamentLobby::Open("room 1 50 match,noquick Match room\n" + matchLine, plan, 5);
     }
     static std::vector<std::uint32_t> Ids(const std::vector<Packet>& packets, std::uint32_t from,
                                           std::uint32_t to) {
@@ -94,14 +41,6 @@ protected:
         }
         return ids;
     }
-    void Run(TableTime ms) {
-        for (TableTime end = now + ms; now < end; now += 50) context.tables.Tick();
-    }
-
-    ServerContext context;
-    HandlerTable handlers{"game"};
-    std::deque<std::unique_ptr<Session>> sessions;
-    TableTime now = 0;
 };
 
 TEST_F(MatchGames, OfSixBotsIsPlayedToOneWinnerWhoGetsTheMatchMoney) {
