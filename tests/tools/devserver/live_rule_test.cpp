@@ -202,16 +202,7 @@ public:
         lobby.minMoney = 40;
     }
 
-    TableLinks Links() {
-        TableLinks l;
-        l.screen = &screen;
-        l.lobby = &lobby;
-        l.recorder = &recorder;
-        l.sound = &sound;
-        l.service = &service;
-        l.actions = &handler;
-        return l;
-    }
+    TableLinks Links() { return RecordingLinks(*this); }
 
     bool StartServer() {
         const std::string lobbyFile = (folder.path() / "lobby").string();
