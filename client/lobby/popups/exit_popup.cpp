@@ -10,6 +10,7 @@
 #include "core/net/message_hook.h"
 #include "core/net/packet_ids.h"
 #include "lobby/popups/exit_popup_texts.h"
+#include "lobby/tournament/tx_popup.h"
 
 namespace {
 
@@ -247,7 +248,8 @@ void CExitPopUp::onDestroy() {
     m_Images = {};
     // Packets that came during the modal loop are announced again.
     RestoreMainSocketWindow();
-    SetBusy(false);
+    // A tournament pop-up still shown keeps the lobby's mouse.
+    SetBusy(CTXPopUp::AnyShown());
 }
 
 namespace {

@@ -5,6 +5,7 @@
 
 #include <vector>
 
+#include "lobby/popups/exit_popup.h"
 #include "tx_fixture.h"
 
 namespace {
@@ -74,6 +75,22 @@ TEST_F(TXPopUpBase, TheBusyFlagStaysWhileAnyPopUpOfTheFamilyIsShown) {
     EXPECT_TRUE(core.IsBusy()) << "the message is still shown";
     Click(popUps.message, Centre({141, 305, 211, 339}));
     EXPECT_FALSE(popUps.message.IsShown());
+    EXPECT_FALSE(core.IsBusy());
+}
+
+TEST_F(TXPopUpBase, AnExitPopUpClosedOverAShownOneLeavesTheFlagSet) {
+    CTXPopUpSet& popUps = PopUps();
+    popUps.message.m_nMessageType = CTXMessage::kPlainNotice;
+    ASSERT_TRUE(popUps.message.ShowPopUp(CTXPopUp::IDD_EXIT_POPUP, &mainWnd));
+    SetExitPopUpRunner([](CExitPopUp& exit) {
+        dialog_test::Steps steps;
+        steps.run([&exit] { exit.endDialog(plat::IDCANCEL); });
+        return exit.doModal();
+    });
+    EXPECT_FALSE(AskCloseClient(0));
+    SetExitPopUpRunner(nullptr);
+    EXPECT_TRUE(core.IsBusy()) << "the message is still shown";
+    Click(popUps.message, Centre({141, 305, 211, 339}));
     EXPECT_FALSE(core.IsBusy());
 }
 
