@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "core/net/lobby_records.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "core/net/packet_ids.h"
 #include "core/net/packet_sizes.h"
 #include "core/net/startup_records.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_rows.h"

@@ -3,7 +3,7 @@
 
 #include "core/app/client_core.h"
 #include "core/app/main_wnd.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "core/widgets/ui_edit.h"
 #include "core/widgets/ui_list_view.h"
 #include "lobby/lobby_notice.h"

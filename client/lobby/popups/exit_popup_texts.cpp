@@ -3,7 +3,7 @@
 #include <cinttypes>
 #include <cstdio>
 
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 
 std::string ExitDollarText(std::int64_t money) {
     char text[MONEY_TEXT_SIZE];

@@ -8,7 +8,7 @@
 #include "core/app/main_wnd.h"
 #include "core/display/text_layer.h"
 #include "core/net/message_hook.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "lobby/popups/player_info_drawing.h"
 #include "lobby/popups/report_target.h"
 #include "lobby/waiting_room.h"

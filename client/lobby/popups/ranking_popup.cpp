@@ -7,7 +7,7 @@
 #include "core/app/client_core.h"
 #include "core/app/main_wnd.h"
 #include "core/display/text_layer.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "lobby/waiting_room.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "table/paint/showdown_cards.h"
 
 #include "core/display/image_manager.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "table/paint/seat_points.h"
 #include "table/paint/seat_text.h"
 #include "table/rule/seat_map.h"

@@ -4,7 +4,7 @@
 
 #include "core/display/image_manager.h"
 #include "core/display/text_layer.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "platform/draw_text.h"
 #include "table/screen/sprite_number.h"
 #include "table/screen/tile_draw.h"

@@ -5,7 +5,7 @@
 
 #include "core/display/text_layer.h"
 #include "core/net/lobby_records.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "core/widgets/ctrl_rect.h"
 #include "platform/draw_text.h"
 #include "table/panels/panel_text.h"

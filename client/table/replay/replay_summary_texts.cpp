@@ -1,6 +1,6 @@
 #include "table/replay/replay_summary_texts.h"
 
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "replay/replay_text.h"
 
 std::string ReplayRoomKind(bool tournamentChannel, std::string_view channel, bool matchRoom,

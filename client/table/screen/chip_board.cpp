@@ -8,7 +8,7 @@
 #include "core/display/text_layer.h"
 #include "core/net/table_records.h"
 #include "core/util/fit_text.h"
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "platform/draw_text.h"
 #include "platform/encoding.h"
 #include "table/screen/sprite_number.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 #include "core/widgets/image_button.h"
 
 // The bet button that shows its amount in sprite digits, centred on its x + 46.

@@ -1,4 +1,4 @@
-#include "core/util/format_money.h"
+#include "money_text/format_money.h"
 
 #include <gtest/gtest.h>
 
