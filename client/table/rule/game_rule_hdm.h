@@ -494,6 +494,10 @@ private:
     int SeatsFromDealer(int* seats) const;
     void TakePotStatus(const CPotStatusHDM& pot);
     void ApplyNextHandRows(bool first, bool rose);
+    // A seated player's match-game room: a full room starts the match countdown, a room left
+    // to the player alone waits for others.
+    void ApplyMatchRoomSeating(const GameStatusHead& status, bool first);
+    void EnterMatchWaiting();
     void ReadChatOption();
     void WriteChatOption();
     void ClearHandValues();

@@ -9,7 +9,9 @@ namespace {
 
 constexpr std::uint32_t kMatchNoticeColor = 0xFFCCCCCC;
 constexpr int kMatchNoticeKind = 5;
+constexpr int kMatchConfirmControl = 16073;
 constexpr int kMatchWaitingControl = 16074;
+constexpr int kMatchRoomSeats = 6;
 
 }  // namespace
 
@@ -28,12 +30,33 @@ void CGameRuleHDM::OnRecvMatchGameStatus(const unsigned char* body) {
         if (players >= 2 && !m_bMatchGaming) {
             m_EffectMatchGameStartCount.Start(0, 0, m_Links.service->SystemTime());
         } else if (players < 2) {
-            m_bMatchWaiting = true;
-            m_Links.screen->ShowControl(kMatchWaitingControl, true);
-            m_EffectMatchGameStartCount.Clear();
+            EnterMatchWaiting();
         }
     }
     m_Links.lobby->SetMatchGameStatus(0, fee);
+}
+
+void CGameRuleHDM::ApplyMatchRoomSeating(const GameStatusHead& status, bool first) {
+    const bool matchFlag = status.GetSeatMatchFlag(m_MyIndex);
+    if (first) {
+        m_bMatchGaming = matchFlag;
+        m_Links.screen->ShowControl(kMatchConfirmControl, true);
+    }
+    if (m_GameStatusHDM.HasLongTurns()) return;
+    const int players = m_GameStatusHDM.Players();
+    if (players == kMatchRoomSeats && !matchFlag && !m_bMatchGaming) {
+        // Every later status of the full room would otherwise start it again.
+        if (!m_EffectMatchGameStartCount.active)
+            m_EffectMatchGameStartCount.Start(0, 0, m_Links.service->SystemTime());
+    } else if (players == 1 && m_EffectMatchGameStartCount.active) {
+        EnterMatchWaiting();
+    }
+}
+
+void CGameRuleHDM::EnterMatchWaiting() {
+    m_bMatchWaiting = true;
+    m_Links.screen->ShowControl(kMatchWaitingControl, true);
+    m_EffectMatchGameStartCount.Clear();
 }
 
 bool CGameRuleHDM::OnRecvMatchGameBlind(const unsigned char* body) {

@@ -465,10 +465,7 @@ void CGameRuleHDM::OnRecvGameStatusHDM(bool first, bool keepOptions) {
         m_Links.screen->ShowSeatPanel(pos, !copy.SeatId(GetServerSeat(pos)).empty());
     }
     // 16.
-    if (IsMatchGameRoom() && !m_bObserver && first) {
-        m_bMatchGaming = copy.GetSeatMatchFlag(m_MyIndex);
-        m_Links.screen->ShowControl(16073, true);
-    }
+    if (IsMatchGameRoom() && !m_bObserver) ApplyMatchRoomSeating(copy, first);
     // 17.
     Trace("옵저버 세팅 관련 최대 관전자수:%d", copy.MaxObservers());
     // 18.

@@ -13,14 +13,64 @@ protected:
         rule.SetStartCountdown(0, false);
         ClearRecords();
     }
-    static Body MatchStatusBody(int players) {
-        std::vector<SeatSpec> seats = {{0, 10, "me", 10000}, {3, 13, "c", 8000}};
+    // The player sits at seat 0; `option` adds room option bits to the match-game bit.
+    static Body MatchStatusBody(int players, bool ownMatchFlag = false, std::uint8_t option = 0) {
+        std::vector<SeatSpec> seats = {{0, 10, "me", 10000}, {3, 13, "c", 8000},
+                                       {1, 11, "d", 8000},   {2, 12, "e", 8000},
+                                       {4, 14, "f", 8000},   {5, 15, "g", 8000}};
         seats.resize(players);
         Body status = golden::Status(seats);
-        status.I8(RoomBriefLayout::kOption, RoomBriefLayout::kOptionMatchGame);
+        status.I8(RoomBriefLayout::kOption, RoomBriefLayout::kOptionMatchGame | option);
+        if (ownMatchFlag) status.I8(GameStatusLayout::User(0) + GameUserInfoLayout::kMatchFlag, 1);
         return status;
     }
 };
+
+struct SeatingCase {
+    int players;
+    bool ownMatchFlag;
+    std::uint8_t option;
+    bool counts;
+};
+
+TEST_F(MatchRoom, OnlyAFullRoomOfPlayersWithoutAMatchStartsTheCountdownOnSeating) {
+    const SeatingCase cases[] = {
+        {6, false, 0, true},
+        {6, true, 0, false},
+        {6, false, RoomBriefLayout::kOptionLongTurns, false},
+        {5, false, 0, false},
+    };
+    for (const SeatingCase& c : cases) {
+        SCOPED_TRACE(c.players * 100 + c.ownMatchFlag * 10 + c.option);
+        Enter(MatchStatusBody(c.players, c.ownMatchFlag, c.option), 10);
+        Settle();
+        EXPECT_EQ(rule.m_EffectMatchGameStartCount.active, c.counts);
+        EXPECT_EQ(rule.m_bMatchGaming, c.ownMatchFlag);
+        EXPECT_TRUE(screen.IsShown(16073));
+    }
+}
+
+TEST_F(MatchRoom, ALaterStatusOfTheFullRoomLeavesTheRunningCountdownAlone) {
+    Enter(MatchStatusBody(6), 10);
+    Settle();
+    ASSERT_TRUE(rule.m_EffectMatchGameStartCount.active);
+    EXPECT_EQ(rule.m_EffectMatchGameStartCount.kind, 0);
+    rule.m_EffectMatchGameStartCount.m_nFrame = 4;
+    Push(PID_GAME2C_PROVIDE_GAME_STATUS_HDM, MatchStatusBody(6));
+    Settle();
+    EXPECT_GE(rule.m_EffectMatchGameStartCount.m_nFrame, 4);
+}
+
+TEST_F(MatchRoom, TheOthersLeavingDuringTheCountdownLeaveThePlayerWaiting) {
+    Enter(MatchStatusBody(6), 10);
+    Settle();
+    ASSERT_TRUE(rule.m_EffectMatchGameStartCount.active);
+    Push(PID_GAME2C_PROVIDE_GAME_STATUS_HDM, MatchStatusBody(1));
+    Settle();
+    EXPECT_TRUE(rule.m_bMatchWaiting);
+    EXPECT_TRUE(screen.IsShown(16074));
+    EXPECT_FALSE(rule.m_EffectMatchGameStartCount.active);
+}
 
 struct MinutesCase {
     int minutes;
