@@ -44,6 +44,7 @@ AssetCanvas RankHighlight() {
 // buttons from y 306.
 constexpr plat::Rect kIdField{102, 129, 321, 143};
 constexpr plat::Rect kDescriptionField{32, 204, 323, 269};
+constexpr plat::Rect kTimeLine{99, 155, 326, 169};
 constexpr plat::Rect kToggle{0, 0, 172, 14};
 
 // The toggle's strip: a box, ticked when on, and its label.
@@ -70,6 +71,9 @@ AssetCanvas ReportBack() {
     c.label("ID", 30, 129, kGold, 12, true);
     Field(c, kIdField);
     c.label("Time", 30, 155, kGold, 12, true);
+    // The time is drawn in dark grey, so it stands on paper.
+    c.fillRect({kTimeLine.left - 3, kTimeLine.top - 2, kTimeLine.right, kTimeLine.bottom + 1},
+               kPaper);
     c.label("Description", 30, 182, kGold, 12, true);
     Field(c, kDescriptionField);
     c.fillRect({kIdField.left - 3, kIdField.top - 3, kIdField.right + 3, kIdField.bottom + 3},
