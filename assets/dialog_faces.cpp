@@ -29,6 +29,14 @@ AssetCanvas CloseButton(int size, int face) {
     return c;
 }
 
+AssetCanvas CornerCloseButton(int width, int height, int corner, std::string_view text, int face) {
+    AssetCanvas c = Button(width, height, "", face);
+    c.paste(CloseButton(corner, face), 0, 0);
+    const int shift = face == kDown ? 1 : 0;
+    c.centredLabel(text, {corner + shift, shift, width + shift, height + shift}, kWhite, 12, true);
+    return c;
+}
+
 void Field(AssetCanvas& c, const plat::Rect& edit) {
     c.fillRect({edit.left - 3, edit.top - 3, edit.right + 3, edit.bottom + 3}, kBlack);
     c.frameRect({edit.left - 4, edit.top - 4, edit.right + 4, edit.bottom + 4}, kGoldDark);

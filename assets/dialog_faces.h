@@ -31,6 +31,9 @@ AssetCanvas Button(int width, int height, std::string_view text, int face, int t
 
 // A small square close button with a cross.
 AssetCanvas CloseButton(int size, int face);
+// A labelled button that is also shown clipped to its top-left corner as a title bar's close
+// box: that corner carries the cross, the label stands right of it.
+AssetCanvas CornerCloseButton(int width, int height, int corner, std::string_view text, int face);
 
 // A black field with a gold frame, where an edit box sits.
 void Field(AssetCanvas& c, const plat::Rect& edit);

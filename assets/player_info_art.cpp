@@ -158,9 +158,14 @@ bool WriteSharedUiArt(const std::filesystem::path& folder) {
     ok = WriteButtonFaces(folder, {"cancel", {"_nor.bmp", "_over.bmp", "_down.bmp"}}, 64, 19,
                           "Cancel") &&
          ok;
-    ok = WriteButtonFaces(folder, {"close", {"_nor.bmp", "_over.bmp", "_down.bmp"}}, 69, 32,
-                          "Close") &&
-         ok;
+    // The ranking shows the close faces whole; the tournament pop-ups clip them to a 21-pixel
+    // title bar box.
+    constexpr const char* kClose[3] = {"_nor.bmp", "_over.bmp", "_down.bmp"};
+    for (int face = kNormal; face <= kDown; ++face) {
+        ok = WriteAssetFile(folder / (std::string("close") + kClose[face]),
+                            EncodeBmp(CornerCloseButton(69, 32, 21, "Close", face))) &&
+             ok;
+    }
     return ok;
 }
 
