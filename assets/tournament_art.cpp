@@ -216,7 +216,7 @@ AssetCanvas TitlePicture(std::uint32_t colour) {
 bool WriteEntranceArt(const fs::path& tx) {
     AssetCanvas back =
         PopUpBack(353, 380, "Corvantile  Tournament", "Entrance", {12, 150, 341, 318});
-    Labels(back, {"Tournament", "Entry fee", "Notice", "Tournament chips"}, 20, 159, 19);
+    Labels(back, {"Tournament", "Entry fee", "Notice", "Chips"}, 20, 159, 19);
     bool ok = Write(tx / "startex_back.bmp", back);
     ok = Write(tx / "startex_moneyback.BMP", LabelStrip(313, 34, "Your money")) && ok;
     AssetCanvas text(313, 35, kPaper);

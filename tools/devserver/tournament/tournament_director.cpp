@@ -235,8 +235,8 @@ void TournamentDirector::FillJoinAnswer(const LobbyChannel&, char* body) const {
                    (m_settings.name + " results").c_str());
     CopyRecordText(block.m_szEntranceText, sizeof block.m_szEntranceText,
                    ("Welcome to the " + m_settings.name).c_str());
-    const std::string rules = "Tables of six, " + std::to_string(m_settings.chips) +
-                              " chips each; the blinds rise every " +
+    // One line of the entrance pop-up's notice field.
+    const std::string rules = "Blinds rise every " +
                               std::to_string(m_settings.blinds.levelMs / 60000) + " minutes.";
     CopyRecordText(block.m_szMessageText, sizeof block.m_szMessageText, rules.c_str());
     static const char* const kRounds[] = {"", "Semi-final", "Final"};
