@@ -8,6 +8,11 @@ namespace plat {
 
 namespace {
 
+Rect& handedRect() {
+    static Rect rect;
+    return rect;
+}
+
 bool ownedBy(const EditControl* control, std::uint32_t windowId) {
     return control->ownerWindow() == 0 || control->ownerWindow() == windowId;
 }
@@ -54,10 +59,19 @@ void installEditInput() {
 }
 
 void startTextInputAt(const Rect& rect) {
+    setTextInputRect(rect);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void setTextInputRect(const Rect& rect) {
+    handedRect() = rect;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
     SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
+}
+
+Rect textInputRect() {
+    return handedRect();
 }
 
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {
