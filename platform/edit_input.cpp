@@ -13,6 +13,13 @@ Rect& handedRect() {
     return rect;
 }
 
+void handTextInputRect(const Rect& rect) {
+    handedRect() = rect;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
+    SDL_SetTextInputRect(&area);
+}
+
 bool ownedBy(const EditControl* control, std::uint32_t windowId) {
     return control->ownerWindow() == 0 || control->ownerWindow() == windowId;
 }
@@ -59,15 +66,13 @@ void installEditInput() {
 }
 
 void startTextInputAt(const Rect& rect) {
-    setTextInputRect(rect);
+    handTextInputRect(rect);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
 void setTextInputRect(const Rect& rect) {
-    handedRect() = rect;
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
-    SDL_SetTextInputRect(&area);
+    // Every key moves the caret: the input method hears only of new places.
+    if (rect != handedRect()) handTextInputRect(rect);
 }
 
 Rect textInputRect() {
