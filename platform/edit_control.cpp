@@ -25,14 +25,6 @@ std::vector<EditControl*>& allControls() {
     return controls;
 }
 
-// The longest start of the text within `room` bytes that splits neither a double-byte
-// character nor a CR LF.
-std::size_t fittingPrefix(std::string_view cp949, std::size_t room) {
-    std::size_t cut = cp949Prefix(cp949, room);
-    if (cut > 0 && cut < cp949.size() && cp949[cut - 1] == '\r' && cp949[cut] == '\n') --cut;
-    return cut;
-}
-
 }  // namespace
 
 EditControl* EditControl::s_focused = nullptr;
@@ -129,6 +121,7 @@ void EditControl::setRect(const Rect& rect) {
     m_rect = rect;
     if (m_window) m_window->setRect(rect);
     changed();
+    followCaret();
 }
 
 void EditControl::show(bool visible) {
@@ -146,13 +139,14 @@ void EditControl::setLimit(int bytes) {
 
 void EditControl::setText(std::string_view cp949) {
     const std::string accepted = acceptedText(cp949);
-    m_text.assign(accepted, 0, fittingPrefix(accepted, static_cast<size_t>(m_limit)));
+    m_text.assign(accepted, 0, cp949TextPrefix(accepted, static_cast<size_t>(m_limit)));
     m_composition.clear();
     m_caret = m_anchor = 0;
     m_caretAtLineEnd = false;
     m_goalX = -1;
     m_firstLine = 0;
     changed();
+    followCaret();
 }
 
 int EditControl::getText(char* buffer, int size) const {
@@ -193,7 +187,7 @@ void EditControl::gainFocus() {
     if (s_focused) s_focused->loseFocus();
     s_focused = this;
     changed();
-    startTextInputAt(m_rect);
+    startTextInputAt(inputRect());
 }
 
 void EditControl::loseFocus() {
@@ -202,6 +196,20 @@ void EditControl::loseFocus() {
     s_focused = nullptr;
     changed();
     stopTextInput();
+}
+
+void EditControl::followCaret() {
+    if (hasFocus()) setTextInputRect(inputRect());
+}
+
+Rect EditControl::inTopLevel(const Rect& rect) const {
+    // An attached box lies in its parent, which may lie in a dialog inside the top-level window.
+    if (!m_window) return rect;
+    const Point box = m_window->clientToScreen(Point{0, 0});
+    const Point top = m_window->topLevel().clientToScreen(Point{0, 0});
+    const int dx = box.x - top.x - m_rect.left;
+    const int dy = box.y - top.y - m_rect.top;
+    return {rect.left + dx, rect.top + dy, rect.right + dx, rect.bottom + dy};
 }
 
 LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lParam) {
@@ -297,7 +305,7 @@ void EditControl::replaceSelection(std::string_view cp949) {
     const int hi = std::max(m_caret, m_anchor);
     const int kept = static_cast<int>(m_text.size()) - (hi - lo);
     const size_t room = static_cast<size_t>(std::max(0, m_limit - kept));
-    const std::string_view inserted = cp949.substr(0, fittingPrefix(cp949, room));
+    const std::string_view inserted = cp949.substr(0, cp949TextPrefix(cp949, room));
     m_text.replace(lo, hi - lo, inserted);
     moveCaret(lo + static_cast<int>(inserted.size()), false);
 }
@@ -373,11 +381,13 @@ void EditControl::keyDown(EditKey key, bool shift) {
             break;
         }
     }
+    followCaret();
 }
 
 void EditControl::textInput(std::string_view utf8) {
     m_composition.clear();
     replaceSelection(acceptedText(utf8ToCp949(utf8)));
+    followCaret();
 }
 
 void EditControl::textEditing(std::string_view utf8) {
@@ -385,6 +395,7 @@ void EditControl::textEditing(std::string_view utf8) {
     // A composition that starts replaces the selection, as typing does.
     if (!m_composition.empty() && m_caret != m_anchor) replaceSelection({});
     changed();
+    followCaret();
 }
 
 std::string EditControl::shownText() const {
@@ -413,6 +424,7 @@ void EditControl::click(int x, bool shift) {
         }
     }
     moveCaret(best, shift);
+    followCaret();
 }
 
 bool EditControl::needsRepaint(std::uint32_t nowMs) const {

@@ -107,6 +107,11 @@ public:
     int firstShownLine() const { return m_firstLine; }
     // The display line the caret is on (0 in a single-line box).
     int caretLine() const;
+    // Where the input method's candidate window goes, in the client coordinates of the box's
+    // top-level window: the caret (with what is being composed) on its line in a multi-line
+    // box, one line high; the whole box otherwise. Handed to the input method whenever the
+    // focused box's caret moves.
+    Rect inputRect() const;
 
     // Ignored by a multi-line box.
     void setPassword(bool on) { m_password = on; }
@@ -166,7 +171,21 @@ private:
     int previousBoundary(int pos) const;
     int nextBoundary(int pos) const;
     void moveCaret(int pos, bool shift);
+    // Tells the input method where the caret now is, while the box has the keyboard.
+    void followCaret();
+    // A rectangle in the box's coordinates moved to those of its top-level window.
+    Rect inTopLevel(const Rect& rect) const;
     // Multi-line parts (edit_control_lines.cpp).
+    // The lines as shown: the text with the composition at the caret, the caret after the
+    // composition, its line and the first line shown (scrolled to keep the caret's in view).
+    struct ShownLines {
+        std::string text;
+        std::vector<EditLine> lines;
+        int caret = 0;
+        int caretLine = 0;
+        int firstLine = 0;
+    };
+    ShownLines shownLines() const;
     std::string acceptedText(std::string_view cp949) const;
     std::vector<EditLine> lines(std::string_view shown) const;
     Rect inner() const;

@@ -94,26 +94,58 @@ void EditControl::click(int x, int y, bool shift) {
     const int pos = editPosAtX(m_text, all[line], f, x - in.left);
     moveCaret(pos, shift);
     m_caretAtLineEnd = all[line].wrapped() && pos == all[line].end;
+    followCaret();
+}
+
+EditControl::ShownLines EditControl::shownLines() const {
+    ShownLines view;
+    // The composition shows at the caret, laid out with the text around it.
+    const int composed = static_cast<int>(m_composition.size());
+    view.text = m_text.substr(0, m_caret) + m_composition + m_text.substr(m_caret);
+    view.caret = m_caret + composed;
+    view.lines = lines(view.text);
+    view.caretLine = editLineOf(view.lines, view.caret, m_caretAtLineEnd && composed == 0);
+    // Scroll so that the caret's line is shown, and no further than the last line needs.
+    const int height = std::max(1, measuring(font()).lineHeight());
+    const int rows = std::max(1, inner().height() / height);
+    const int count = static_cast<int>(view.lines.size());
+    view.firstLine =
+        std::clamp(m_firstLine, std::max(0, view.caretLine - rows + 1), view.caretLine);
+    view.firstLine = std::min(view.firstLine, std::max(0, count - rows));
+    return view;
+}
+
+Rect EditControl::inputRect() const {
+    if (!m_multiLine) return inTopLevel(m_rect);
+    const ShownLines view = shownLines();
+    const Font& f = measuring(font());
+    const Rect in = inner();
+    const int height = std::max(1, f.lineHeight());
+    const EditLine& line = view.lines[view.caretLine];
+    const std::string_view text =
+        std::string_view(view.text).substr(line.start, line.end - line.start);
+    // Blanks may hang past the right edge: the rectangle stays inside the box.
+    const auto xAt = [&](int pos) {
+        return std::min(in.left + f.textWidth(text.substr(0, pos - line.start)), in.right - 1);
+    };
+    const int from = xAt(std::max(m_caret, line.start));
+    const int y = in.top + (view.caretLine - view.firstLine) * height;
+    return inTopLevel({from, y, std::max(from + 1, xAt(view.caret)), y + height});
 }
 
 void EditControl::drawLines(Surface& target, const Rect& box) {
     const RasterFont& f = *font();
     const int bpp = target.bitsPerPixel();
     const std::uint32_t textPixel = rgbToPixel(colorRefToRgb(m_textColor), bpp);
-    // The composition shows at the caret, laid out with the text around it.
-    const int composed = static_cast<int>(m_composition.size());
-    const std::string shown = m_text.substr(0, m_caret) + m_composition + m_text.substr(m_caret);
-    const int caretShown = m_caret + composed;
-    const std::vector<EditLine> all = lines(shown);
+    const ShownLines view = shownLines();
+    const std::string& shown = view.text;
+    const int caretShown = view.caret;
+    const std::vector<EditLine>& all = view.lines;
     const int count = static_cast<int>(all.size());
-    const int caretAt = editLineOf(all, caretShown, m_caretAtLineEnd && composed == 0);
-
-    // Scroll so that the caret's line is shown, and no further than the last line needs.
+    const int caretAt = view.caretLine;
+    m_firstLine = view.firstLine;
     const Rect in = inner();
     const int height = std::max(1, f.lineHeight());
-    const int rows = std::max(1, in.height() / height);
-    m_firstLine = std::clamp(m_firstLine, std::max(0, caretAt - rows + 1), caretAt);
-    m_firstLine = std::min(m_firstLine, std::max(0, count - rows));
 
     const Rect clip =
         intersect(box, {m_rect.left + 1, m_rect.top, m_rect.right - 1, m_rect.bottom});

@@ -8,6 +8,18 @@ namespace plat {
 
 namespace {
 
+Rect& handedRect() {
+    static Rect rect;
+    return rect;
+}
+
+void handTextInputRect(const Rect& rect) {
+    handedRect() = rect;
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
+    SDL_SetTextInputRect(&area);
+}
+
 bool ownedBy(const EditControl* control, std::uint32_t windowId) {
     return control->ownerWindow() == 0 || control->ownerWindow() == windowId;
 }
@@ -54,10 +66,17 @@ void installEditInput() {
 }
 
 void startTextInputAt(const Rect& rect) {
-    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
-    SDL_SetTextInputRect(&area);
-    SDL_StartTextInput();
+    handTextInputRect(rect);
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
+}
+
+void setTextInputRect(const Rect& rect) {
+    // Every key moves the caret: the input method hears only of new places.
+    if (rect != handedRect()) handTextInputRect(rect);
+}
+
+Rect textInputRect() {
+    return handedRect();
 }
 
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {

@@ -66,4 +66,10 @@ size_t cp949Prefix(std::string_view cp949, size_t maxBytes) {
     return end;
 }
 
+size_t cp949TextPrefix(std::string_view cp949, size_t maxBytes) {
+    size_t cut = cp949Prefix(cp949, maxBytes);
+    if (cut > 0 && cut < cp949.size() && cp949[cut - 1] == '\r' && cp949[cut] == '\n') --cut;
+    return cut;
+}
+
 }  // namespace plat

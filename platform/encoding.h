@@ -17,5 +17,8 @@ inline bool isCp949Lead(unsigned char byte) {
 // The length of the longest prefix of `cp949` not above `maxBytes` that ends on a character
 // boundary: cutting there never splits a double-byte character.
 size_t cp949Prefix(std::string_view cp949, size_t maxBytes);
+// As cp949Prefix, and never between the CR and the LF of a line end either: a text cut there
+// keeps whole lines' ends.
+size_t cp949TextPrefix(std::string_view cp949, size_t maxBytes);
 
 }  // namespace plat

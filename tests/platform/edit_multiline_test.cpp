@@ -1,12 +1,15 @@
 // A multi-line edit box: line ends kept, the caret moving by lines, Enter, the limit, the
-// view following the caret, clicks on lines and the drawn lines.
+// view following the caret, clicks on lines, the drawn lines and the input method's
+// candidate window at the caret.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "dialog_fixture.h"
 #include "platform/edit_control.h"
+#include "platform/edit_input.h"
 #include "platform/painter.h"
 
 namespace {
@@ -239,6 +242,83 @@ TEST_F(MultiLineEdit, AClickAndADragPlaceTheCaretOnTheShownLines) {
     EXPECT_EQ(edit.caret(), 8);
     edit.click(kInLeft, kInTop - 1, false);  // above the box: the line before
     EXPECT_EQ(edit.caret(), 0);
+}
+
+TEST_F(MultiLineEdit, TheCandidateWindowFollowsTheCaretFromLineToLine) {
+    plat::Surface shown;
+    ASSERT_TRUE(shown.create(60, 60));
+    edit.setText("abcde\r\nab\r\nabcd\r\nx");  // lines start at 0, 7, 11 and 17
+    edit.focus();
+    EXPECT_EQ(plat::textInputRect(), (plat::Rect{12, 12, 13, 22})) << "focused";
+    // Each step is followed by a frame, which scrolls as the caret needs.
+    const struct {
+        const char* step;
+        std::function<void()> act;
+        plat::Rect rect;
+    } steps[] = {
+        {"right", [&] { press(EditKey::Right, 2); }, {20, 12, 21, 22}},
+        {"down", [&] { press(EditKey::Down); }, {20, 22, 21, 32}},
+        {"down again", [&] { press(EditKey::Down); }, {20, 32, 21, 42}},
+        // The fourth line scrolls the view down one line.
+        {"down to x", [&] { press(EditKey::Down); }, {16, 32, 17, 42}},
+        {"up", [&] { press(EditKey::Up); }, {20, 22, 21, 32}},
+        {"up again", [&] { press(EditKey::Up); }, {20, 12, 21, 22}},
+        // What is being composed lies in the rectangle, then the caret after the text.
+        {"composing",
+         [&] { edit.textEditing(reinterpret_cast<const char*>(u8"한")); },
+         {20, 12, 28, 22}},
+        {"committed",
+         [&] { edit.textInput(reinterpret_cast<const char*>(u8"한")); },
+         {28, 12, 29, 22}},
+        {"click on the top row",
+         [&] { edit.click(kInLeft + 4, kInTop + 2, false); },
+         {16, 12, 17, 22}},
+        {"new text", [&] { edit.setText("z"); }, {12, 12, 13, 22}},
+    };
+    for (const auto& s : steps) {
+        s.act();
+        EXPECT_EQ(plat::textInputRect(), s.rect) << s.step;
+        edit.draw(shown, 0);
+    }
+    // A box without the keyboard leaves the input method where it is.
+    EditControl::clearFocus();
+    edit.setText("abc");
+    edit.keyDown(EditKey::End, false);
+    EXPECT_EQ(plat::textInputRect(), (plat::Rect{12, 12, 13, 22}));
+}
+
+class CandidateWindowInDialog : public dialog_test::DialogTest {
+protected:
+    void SetUp() override {
+        DialogTest::SetUp();
+        ASSERT_TRUE(host.show(window, 0x0000FF));
+        dialog.setPosition(20, 10);
+        dialog.init = [this] {
+            dialog.addEdit(lines, 20, plat::Rect{10, 10, 100, 50});
+            dialog.addEdit(line, 21, plat::Rect{10, 60, 100, 74});
+            return true;
+        };
+        lines.setFont(&font);
+        lines.setMultiLine(true);
+    }
+    const plat::FixedWidthRasterFont font{4, 10};
+    plat::Window window;
+    dialog_test::ShownHost host;
+    dialog_test::TestDialog dialog{484, &window};
+    EditControl lines;
+    EditControl line;
+};
+
+TEST_F(CandidateWindowInDialog, LiesWhereTheBoxIsShownInTheWindow) {
+    ASSERT_TRUE(dialog.createModeless());
+    ASSERT_TRUE(dialog.isHosted());
+    // The dialog lies at (20, 10) in the window: its boxes' rectangles move with it.
+    lines.focus();
+    lines.textInput("ab\r\nc");
+    EXPECT_EQ(plat::textInputRect(), (plat::Rect{20 + 16, 10 + 22, 20 + 17, 10 + 32}));
+    line.focus();
+    EXPECT_EQ(plat::textInputRect(), (plat::Rect{20 + 10, 10 + 60, 20 + 100, 10 + 74}));
+    EditControl::clearFocus();
 }
 
 class MultiLinePaint : public MultiLineEdit {

@@ -29,4 +29,14 @@ TEST(Encoding, PrefixNeverSplitsADoubleByteCharacter) {
     for (auto c : cases) EXPECT_EQ(plat::cp949Prefix(text, c.maxBytes), c.expected) << c.maxBytes;
 }
 
+TEST(Encoding, TextPrefixKeepsALineEndWhole) {
+    const std::string text = "a\r\n" + kHangulCp949 + "\r";  // a CR LF 한 글 CR
+    struct Case {
+        size_t maxBytes, expected;
+    } cases[] = {{1, 1}, {2, 1}, {3, 3}, {4, 3}, {5, 5}, {7, 7}, {8, 8}, {9, 8}};
+    for (auto c : cases) {
+        EXPECT_EQ(plat::cp949TextPrefix(text, c.maxBytes), c.expected) << c.maxBytes;
+    }
+}
+
 }  // namespace

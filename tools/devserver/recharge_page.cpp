@@ -116,12 +116,19 @@ std::optional<HttpAnswer> AnswerRechargeRequest(std::string_view path, std::stri
         body += "?" + Escaped(query) + "\">Buy $1,000,000 in chips</a></p>";
         return HttpAnswer{"200 OK", Html("Corvantile recharge", body)};
     }
+    // A link taken again (a reload, the back button, a copy) must not credit a second time.
+    if (context.usedBuyLinks.contains(signedQuery->digest)) {
+        ServerLog("recharge: a buy link used again refused");
+        return HttpAnswer{"409 Conflict",
+                          Html("Corvantile recharge", "<p>This buy link was used already.</p>")};
+    }
     if (!context.lobby.CreditBoughtChips(*player, kChipsOnSale)) {
         return HttpAnswer{"409 Conflict",
                           Html("Corvantile recharge",
                                "<p>Leave the table first: chips are bought in the waiting "
                                "room.</p>")};
     }
+    context.usedBuyLinks.insert(signedQuery->digest);
     return HttpAnswer{"200 OK", Html("Corvantile recharge",
                                      "<p>$1,000,000 in chips were added for " + id + ".</p>")};
 }

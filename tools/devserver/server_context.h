@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "devserver/accounts.h"
@@ -27,6 +28,8 @@ struct ServerContext {
     // name a file.
     ReportLog reportLog;
     std::string rechargeSalt;
+    // The signatures of the recharge buy links that have credited: each link credits once.
+    std::set<std::string> usedBuyLinks;
     // The tournament and the match games, when the lobby has them.
     std::unique_ptr<TournamentDirector> tournament;
     std::unique_ptr<MatchDirector> matches;

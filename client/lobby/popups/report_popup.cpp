@@ -31,10 +31,10 @@ constexpr plat::ColorRef kTimeText = 0x323232;
 constexpr plat::ColorRef kEditText = 0x000000;
 constexpr plat::ColorRef kEditBack = 0xFFFFFF;
 
-// Copies the text's first bytes that fit `field - 1` without splitting a character; the rest
-// of the field stays zero.
+// Copies the text's first bytes that fit `field - 1` without splitting a character or a line
+// end; the rest of the field stays zero.
 void CopyCut(char* field, std::size_t fieldSize, std::string_view text) {
-    const std::size_t length = plat::cp949Prefix(text, fieldSize - 1);
+    const std::size_t length = plat::cp949TextPrefix(text, fieldSize - 1);
     std::memcpy(field, text.data(), length);
 }
 

@@ -1,5 +1,6 @@
 // Real clients, headless and driven through their main windows, against the development
-// server: the ranking and its double click, a report into the server's report log, the exit
+// server: the ranking and its double click, reports from the lobby's button and from the user
+// menu into the server's report log, the exit
 // question, the refill of a player with no money, the recharge page opened through a
 // recording xdg-open with its buy link, and a screenshot with its notices. The wire is read
 // from the server's packet log.
@@ -30,6 +31,7 @@
 #include "lobby/popups/recharge_url.h"
 #include "platform/bmp_decode.h"
 #include "platform/file_bytes.h"
+#include "platform/virtual_keys.h"
 #include "program_runner.h"
 #include "temp_folder.h"
 #include "two_screens_fixture.h"
@@ -44,6 +46,7 @@ constexpr plat::Point kReportButton{501, 738};
 constexpr plat::Rect kOwnMoney{738, 691, 952, 704};
 constexpr std::uint32_t kOwnMoneyRgb = 0xF21D60;
 constexpr std::uint32_t kNoticeRgb = 0x467DF1;
+constexpr int kUserMenu = 162;
 // Centred pop-ups: the ranking is 392 x 440, the report 353 x 345.
 constexpr plat::Point kRankingAt{(1024 - 392) / 2, (768 - 440) / 2};
 constexpr plat::Point kReportAt{(1024 - 353) / 2, (768 - 345) / 2};
@@ -165,10 +168,42 @@ protected:
         std::filesystem::remove(record);
         return lines;
     }
+    std::optional<plat::Point> Where(const plat::DecodedImage& frame, const plat::Rect& region,
+                                     const std::string& text, std::uint32_t rgb) {
+        if (auto at = FindText(frame, region, text, *bold, rgb)) return at;
+        return FindText(frame, region, text, *plain, rgb);
+    }
     bool Shows(const plat::DecodedImage& frame, const plat::Rect& region, const std::string& text,
                std::uint32_t rgb) {
-        return FindText(frame, region, text, *bold, rgb) ||
-               FindText(frame, region, text, *plain, rgb);
+        return Where(frame, region, text, rgb).has_value();
+    }
+    // In A's open report pop-up, which names bob: the description typed, attached with the
+    // toggle, and sent with OK.
+    void SendReportOnBob() {
+        EXPECT_EQ(a.driver.Command("text 484 1062 he cheats", kWaitMs), "ok");
+        a.Screen("click", {kReportAt.x + 160, kReportAt.y + 280});
+        EXPECT_EQ(a.driver.Command("click 484 1", kWaitMs), "ok");
+    }
+    // The report log once it holds a whole report, within the time limit.
+    Bytes LoggedReports() {
+        Bytes written;
+        for (int waited = 0; waited < kWaitMs && written.size() < 1572; waited += 100) {
+            std::this_thread::sleep_for(std::chrono::milliseconds(100));
+            std::ifstream in(reportLog, std::ios::binary);
+            written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        }
+        return written;
+    }
+    // The report SendReportOnBob sends, written by hand: the description at 0, the (empty)
+    // chat at 512, the ID at 1536.
+    static Bytes ReportOnBob() {
+        Bytes want(1572, 0);
+        const std::string description = "he cheats";
+        std::copy(description.begin(), description.end(), want.begin());
+        want[1536] = 'b';
+        want[1537] = 'o';
+        want[1538] = 'b';
+        return want;
     }
 
     TempFolder folder;
@@ -203,23 +238,29 @@ TEST_F(RankingProgram, AReportReachesTheReportLogByteForByte) {
     a.Screen("click", kReportButton);
     ASSERT_TRUE(a.driver.WaitFor("open 484 modeless", kWaitMs));
     EXPECT_EQ(a.driver.Command("text 484 1086 bob", kWaitMs), "ok");
-    EXPECT_EQ(a.driver.Command("text 484 1062 he cheats", kWaitMs), "ok");
-    a.Screen("click", {kReportAt.x + 160, kReportAt.y + 280});
-    EXPECT_EQ(a.driver.Command("click 484 1", kWaitMs), "ok");
-    Bytes written;
-    for (int waited = 0; waited < kWaitMs && written.size() < 1572; waited += 100) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(100));
-        std::ifstream in(reportLog, std::ios::binary);
-        written.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    SendReportOnBob();
+    EXPECT_EQ(LoggedReports(), ReportOnBob());
+}
+
+TEST_F(RankingProgram, TheUserMenusReportReachesTheReportLogByteForByte) {
+    LogIn(a, "alice");
+    LogIn(b, "bob");
+    const auto frame = a.FrameWhen(
+        [&](const plat::DecodedImage& f) { return Shows(f, kUserRows, "bob", kListGrey); });
+    ASSERT_TRUE(frame);
+    const std::optional<plat::Point> bobRow = Where(*frame, kUserRows, "bob", kListGrey);
+    ASSERT_TRUE(bobRow);
+    a.Screen("rclick", {bobRow->x + 4, bobRow->y + 4});
+    ASSERT_TRUE(a.driver.WaitFor("open " + std::to_string(kUserMenu), kWaitMs));
+    // Report is the last item: after View Info, the separator and Whisper.
+    for (int vk : {plat::VK_DOWN, plat::VK_DOWN, plat::VK_DOWN, plat::VK_RETURN}) {
+        EXPECT_EQ(a.driver.Command("screen key " + std::to_string(vk), kWaitMs), "ok");
     }
-    // Written by hand: the description at 0, the (empty) chat at 512, the ID at 1536.
-    Bytes want(1572, 0);
-    const std::string description = "he cheats";
-    std::copy(description.begin(), description.end(), want.begin());
-    want[1536] = 'b';
-    want[1537] = 'o';
-    want[1538] = 'b';
-    EXPECT_EQ(written, want);
+    ASSERT_TRUE(a.driver.WaitFor("close " + std::to_string(kUserMenu), kWaitMs));
+    // The pop-up opens on the menu's user: bob is not typed.
+    ASSERT_TRUE(a.driver.WaitFor("open 484 modeless", kWaitMs));
+    SendReportOnBob();
+    EXPECT_EQ(LoggedReports(), ReportOnBob());
 }
 
 TEST_F(RankingProgram, ExitCancelledKeepsTheClientAndConfirmedEndsItWithTheExitRequest) {

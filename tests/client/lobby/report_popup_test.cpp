@@ -39,6 +39,8 @@ TEST(ReportBody, EveryByteOfTheBody) {
     const std::string chatWithoutNul(1100, 'c');
     // A Hangul syllable (two bytes) across the ID's last byte is left out whole.
     const std::string hangulAtEnd = std::string(31, 'h') + "가";
+    // A line end across the description's last byte is left out whole.
+    const std::string lineEndAtEnd = std::string(510, 'd') + "\r\nmore";
     const struct {
         const char* name;
         std::string chat;
@@ -59,6 +61,8 @@ TEST(ReportBody, EveryByteOfTheBody) {
          HandBody("", std::string(1023, 'c'), "cheater")},
         {"Hangul cut whole", "", hangulAtEnd, "text", true,
          HandBody("text", "", std::string(31, 'h'))},
+        {"CR LF cut whole", "", "cheater", lineEndAtEnd, true,
+         HandBody(std::string(510, 'd'), "", "cheater")},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(BytesOf(MakeReportBody(c.chat.c_str(), c.id, c.description, c.attach)), c.want)

@@ -222,6 +222,24 @@ TEST_F(RechargeSite, TheBuyLinkCreditsThePlayerAndTellsTheClient) {
     EXPECT_EQ(Only(*alice, kBuyChipAnswer), want);
 }
 
+TEST_F(RechargeSite, EachBuyLinkCreditsOnce) {
+    LobbyPlayer& player = *context.lobby.FindPlayerById("alice");
+    const std::int64_t before = player.money;
+    EXPECT_EQ(Status(Get("/recharge/client/buy_chip.asp?" + good)), "HTTP/1.0 200 OK");
+    EXPECT_EQ(Ids(Take(*alice)), std::vector<std::uint32_t>{kBuyChipAnswer});
+    // Taken again, the same link credits nothing and tells the client nothing; the page
+    // itself still opens.
+    EXPECT_EQ(Status(Get("/recharge/client/buy_chip.asp?" + good)), "HTTP/1.0 409 Conflict");
+    EXPECT_EQ(Status(Get("/recharge/client/client_recharge.asp?" + good)), "HTTP/1.0 200 OK");
+    EXPECT_TRUE(Take(*alice).empty());
+    EXPECT_EQ(player.money, before + 1000000);
+    // A later room list's time signs a new link: alice|43|mqzvantilekr, through md5sum.
+    const std::string later = "UserAccount=1&TimeStamp=43&Str=8C8F7AF137D7BBE4624C7E42F13F577C";
+    EXPECT_EQ(Status(Get("/recharge/client/buy_chip.asp?" + later)), "HTTP/1.0 200 OK");
+    EXPECT_EQ(Ids(Take(*alice)), std::vector<std::uint32_t>{kBuyChipAnswer});
+    EXPECT_EQ(player.money, before + 2000000);
+}
+
 TEST_F(RechargeSite, ChipsAreNotBoughtAtATable) {
     Feed(*alice, kJoinRoomRequest, JoinRoomBody(1));
     Drain({alice});
