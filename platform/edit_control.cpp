@@ -201,7 +201,7 @@ void EditControl::loseFocus() {
     m_composition.clear();
     s_focused = nullptr;
     changed();
-    stopTextInput();
+    endComposition();
 }
 
 LResult EditControl::onMessage(std::uint32_t message, WParam wParam, LParam lParam) {

@@ -10,9 +10,10 @@ namespace plat {
 // window follow the focused control, and SDL's key, text and mouse events reach it.
 void installEditInput();
 void startTextInputAt(const Rect& rect);
-void stopTextInput();
-// Committed text typed into the top-level window of that SDL id goes to the focused box, as
-// SDL queues it; the test driver types through here too.
+// The focused box lost the focus: whatever the input method still composes is dropped.
+void endComposition();
+// Committed text typed into the top-level window of that SDL id goes to the focused box; SDL's
+// arrives in its turn among the other input messages, the test driver's at once.
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId);
 
 }  // namespace plat
