@@ -13,28 +13,28 @@ namespace {
 
 using namespace lobby_desktop;
 
-// Off: on a loaded machine the hover picture now and then shows only after the shots have
-// stopped waiting for it (the frame reaches the X server late), and a passing run takes 50 s.
-TEST_F(LobbyDesktopTest, DISABLED_ThePanelAndTheHoverPictureShowOnTheScreen) {
+TEST_F(LobbyDesktopTest, ThePanelAndTheHoverPictureShowOnTheScreen) {
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
     const auto id = CTextLayer::OpenDesktopFont(18, true);
     ASSERT_NE(id, nullptr);
+    const plat::Rect panel{700, 600, 830, 710};
     const auto panelShown = [&](const plat::DecodedImage& shot) {
         return FindText(shot, {730, 630, 800, 660}, "th", *plain, 0x5A5A5A).has_value() &&
                FindText(shot, {730, 680, 830, 710}, "$ 1,000,000", *bold, 0xF21D60).has_value() &&
                FindText(shot, {700, 600, 800, 630}, "alice", *id, 0xF21C62).has_value();
     };
-    EXPECT_TRUE(panelShown(ShotWhen(a, panelShown)));
+    EXPECT_TRUE(panelShown(ShotWhen(a, {panel}, panelShown)));
 
     // The options button: the background's gold frame at rest, its white hover frame under
     // the pointer.
+    const plat::Rect frame{730, 15, 740, 25};
     const auto frameIs = [](std::uint32_t rgb) {
         return [rgb](const plat::DecodedImage& shot) { return At(shot, 735, 20) == rgb; };
     };
     MoveTo(a, {770, 20});
-    EXPECT_EQ(At(ShotWhen(a, frameIs(0xFFFFFF)), 735, 20), 0xFFFFFFu);
+    EXPECT_EQ(At(ShotWhen(a, {frame}, frameIs(0xFFFFFF)), 735, 20), 0xFFFFFFu);
     MoveTo(a, {500, 400});
-    EXPECT_EQ(At(ShotWhen(a, frameIs(0xD8B25A)), 735, 20), 0xD8B25Au);
+    EXPECT_EQ(At(ShotWhen(a, {frame}, frameIs(0xD8B25A)), 735, 20), 0xD8B25Au);
     EXPECT_TRUE(a.runner.Running());
 }
 
