@@ -89,7 +89,6 @@ std::optional<EditKeyPress> editKeyFor(int vk, bool shift, bool ctrl) {
 
 EditControl::EditControl() {
     allControls().push_back(this);
-    installEditInput();
 }
 
 EditControl::~EditControl() {

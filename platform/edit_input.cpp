@@ -22,7 +22,8 @@ constexpr std::uint32_t kTextMessage = WM_USER + 0x0201;
 // SDL makes text of the keys while it pumps them, before the messages of the keys and clicks
 // pumped with them are dispatched: the text waits in the message queue behind those, so that
 // a key or click that gives a box the focus (Enter opening the chat line) or moves its caret
-// has done so when the text typed after it arrives.
+// has done so when the text typed after it arrives. Messages, not SDL's queue: stopping text
+// input empties that.
 class TextRelay final : public MessageTarget {
 public:
     void post(bool committed, std::string_view utf8, std::uint32_t sdlWindowId) {
@@ -61,21 +62,6 @@ TextRelay& textRelay() {
     return relay;
 }
 
-// Watches the events as SDL queues them: the committed text and the input method's
-// composition go to the focused box in their turn. Keys and the mouse reach it as messages of
-// its window, and the application's own pump still turns every key into a message for its
-// hook.
-int watch(void*, SDL_Event* event) {
-    // Other threads may queue events of their own: only text input, which SDL queues on the
-    // UI thread, touches the controls.
-    if (event->type == SDL_TEXTINPUT) {
-        textRelay().post(true, event->text.text, event->text.windowID);
-    } else if (event->type == SDL_TEXTEDITING) {
-        textRelay().post(false, event->edit.text, event->edit.windowID);
-    }
-    return 1;
-}
-
 class SdlClipboard final : public Clipboard {
 public:
     std::string getUtf8() override {
@@ -94,18 +80,15 @@ public:
 
 }  // namespace
 
-void installEditInput() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    SDL_AddEventWatch(watch, nullptr);
-}
-
 void startTextInputAt(const Rect& rect) {
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
     SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
     SDL_SetTextInputRect(&area);
     SDL_StartTextInput();
+}
+
+void queueTextInput(bool committed, std::string_view utf8, std::uint32_t sdlWindowId) {
+    textRelay().post(committed, utf8, sdlWindowId);
 }
 
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {

@@ -1,6 +1,7 @@
 // SDL's video start and its events, turned into the layer's input events.
 #include <SDL.h>
 
+#include "platform/edit_input.h"
 #include "platform/input.h"
 #include "platform/sdl_drop_events.h"
 #include "platform/sdl_window_access.h"
@@ -178,7 +179,11 @@ void translate(const SDL_Event& ev) {
             e.repeat = ev.key.repeat != 0;
             if (e.vk == 0) return;
             break;
+        case SDL_TEXTEDITING:
+            queueTextInput(false, ev.edit.text, ev.edit.windowID);
+            return;
         case SDL_TEXTINPUT:
+            queueTextInput(true, ev.text.text, ev.text.windowID);
             e.kind = K::Text;
             e.window = handleOf(ev.text.windowID);
             e.text = ev.text.text;

@@ -18,19 +18,18 @@ namespace {
 
 using plat::EditControl;
 
-// A top-level window that runs a step for each WM_APP it gets, as a screen does for a key
-// (Enter opening the chat line) or a click.
-class StepWindow : public plat::Window {
+// A top-level window whose Enter opens its chat line, as the screens' does.
+class ChatWindow : public plat::Window {
 public:
-    plat::LResult windowProc(std::uint32_t message, plat::WParam, plat::LParam) override {
-        if (message == plat::WM_APP && step) step();
+    plat::LResult windowProc(std::uint32_t message, plat::WParam wParam, plat::LParam) override {
+        if (message == plat::WM_KEYDOWN && wParam == plat::VK_RETURN && openChat) openChat();
         return 0;
     }
-    std::function<void()> step;
+    std::function<void()> openChat;
 };
 
-// SDL's text events are pushed as SDL queues them while it pumps the keys: before the messages
-// of the keys and clicks pumped with them are dispatched.
+// SDL's events as a busy client pumps them: keys, clicks and the text typed after them all at
+// once, before the messages of any of them are dispatched.
 class EditInputTest : public testing::Test {
 protected:
     void SetUp() override {
@@ -48,10 +47,31 @@ protected:
         EditControl::clearFocus();
         plat::resetMessageQueue();
     }
+    Uint32 Id() { return SDL_GetWindowID(plat::sdlWindow(top)); }
+    void PushKey(SDL_Scancode code) {
+        for (Uint32 type : {SDL_KEYDOWN, SDL_KEYUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.key.windowID = Id();
+            event.key.keysym.scancode = code;
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+    }
+    void PushClick(int x, int y) {
+        for (Uint32 type : {SDL_MOUSEBUTTONDOWN, SDL_MOUSEBUTTONUP}) {
+            SDL_Event event{};
+            event.type = type;
+            event.button.windowID = Id();
+            event.button.button = SDL_BUTTON_LEFT;
+            event.button.x = x;
+            event.button.y = y;
+            ASSERT_EQ(SDL_PushEvent(&event), 1) << SDL_GetError();
+        }
+    }
     void PushText(Uint32 type, const char* utf8) {
         SDL_Event event{};
         event.type = type;
-        const Uint32 id = SDL_GetWindowID(plat::sdlWindow(top));
+        const Uint32 id = Id();
         if (type == SDL_TEXTINPUT) {
             event.text.windowID = id;
             std::strncpy(event.text.text, utf8, sizeof event.text.text - 1);
@@ -71,7 +91,7 @@ protected:
         return buffer;
     }
 
-    StepWindow top;
+    ChatWindow top;
     const plat::FixedWidthRasterFont font{4, 10};
     EditControl chat;
     EditControl other;
@@ -82,8 +102,8 @@ TEST_F(EditInputTest, TextTypedAfterTheKeyThatFocusesABoxReachesThatBox) {
     other.focus();
     top.setFocus();
     ASSERT_EQ(EditControl::focused(), nullptr);
-    top.step = [&] { chat.focus(); };
-    plat::postMessage(top.handle(), plat::WM_APP);
+    top.openChat = [&] { chat.focus(); };
+    PushKey(SDL_SCANCODE_RETURN);
     PushText(SDL_TEXTINPUT, "nice ");
     PushText(SDL_TEXTINPUT, "\xED\x95\x9C");  // 한, committed by the input method
     Drain();
@@ -94,22 +114,16 @@ TEST_F(EditInputTest, TextTypedAfterTheKeyThatFocusesABoxReachesThatBox) {
 TEST_F(EditInputTest, TextAndCompositionKeepTheirPlaceAmongTheKeysAndFocusChanges) {
     struct Case {
         const char* name;
-        std::function<void()> before;  // messages queued ahead of the text
+        std::function<void()> before;  // the input pumped ahead of the text
         const char* chat;
         const char* other;
     };
     const Case cases[] = {
         {"a backspace before the text takes the character before it",
-         [this] { plat::postMessage(chat.window()->handle(), plat::WM_KEYDOWN, plat::VK_BACK, 1); },
-         "aX", ""},
-        {"a caret move before the text puts it there",
-         [this] { plat::postMessage(chat.window()->handle(), plat::WM_KEYDOWN, plat::VK_HOME, 1); },
+         [this] { PushKey(SDL_SCANCODE_BACKSPACE); }, "aX", ""},
+        {"a caret move before the text puts it there", [this] { PushKey(SDL_SCANCODE_HOME); },
          "Xab", ""},
-        {"a focus change before the text sends it to the new box",
-         [this] {
-             top.step = [this] { other.focus(); };
-             plat::postMessage(top.handle(), plat::WM_APP);
-         },
+        {"a click on another box before the text sends it there", [this] { PushClick(20, 60); },
          "ab", "X"},
     };
     for (const Case& c : cases) {
@@ -118,7 +132,6 @@ TEST_F(EditInputTest, TextAndCompositionKeepTheirPlaceAmongTheKeysAndFocusChange
         other.setText("");
         chat.focus();
         chat.keyDown(plat::EditKey::End, false);
-        top.step = nullptr;
         c.before();
         PushText(SDL_TEXTEDITING, "\xE3\x85\x8E");  // ㅎ, composing
         PushText(SDL_TEXTEDITING, "");
