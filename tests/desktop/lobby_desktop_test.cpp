@@ -44,20 +44,22 @@ TEST_F(LobbyDesktopTest, TwoClientsSideBySideShowTheirListsChatAndASelectedRoom)
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
     ASSERT_TRUE(EnterLobby(b, "bob", {256, 256}, &a)) << b.runner.Stderr();
 
-    plat::DecodedImage shot = ShotWhen(a, [&](const plat::DecodedImage& s) {
-        return Find(s, kUserRows, "bob") && Find(s, kListRows, "Table two");
-    });
+    const plat::Rect channelTitle{250, 150, 452, 174};
+    plat::DecodedImage shot =
+        ShotWhen(a, {kListRows, kUserRows, channelTitle}, [&](const plat::DecodedImage& s) {
+            return Find(s, kUserRows, "bob") && Find(s, kListRows, "Table two");
+        });
     for (const char* text : {"Table one", "$200-400", "Table two", "$2,000-4,000", "0/6"}) {
         EXPECT_TRUE(Find(shot, kListRows, text)) << text;
     }
     EXPECT_TRUE(Find(shot, kUserRows, "alice"));
     EXPECT_TRUE(Find(shot, kUserRows, "bob"));
-    EXPECT_TRUE(FindText(shot, {250, 150, 452, 174}, "Test Channel", *bold, 0xFFFFFF));
+    EXPECT_TRUE(FindText(shot, channelTitle, "Test Channel", *bold, 0xFFFFFF));
 
     // A's channel list: the channel's name, "users/limit" and its gauge, a sliver of bar for
     // 2 of 300.
     Click(a, {81, 534});
-    shot = ShotWhen(a, Showing(kListRows, "2/300"));
+    shot = ShotWhen(a, {kListRows}, Showing(kListRows, "2/300"));
     EXPECT_TRUE(Find(shot, kListRows, "Test Channel"));
     EXPECT_TRUE(Find(shot, kListRows, "2/300"));
     const std::uint32_t bar = At(shot, 33, 212);
@@ -65,35 +67,38 @@ TEST_F(LobbyDesktopTest, TwoClientsSideBySideShowTheirListsChatAndASelectedRoom)
     EXPECT_GT((bar >> 8) & 0xFF, bar & 0xFF) << std::hex << bar;
     EXPECT_EQ(At(shot, 40, 212), At(shot, 40, 212 + 25)) << "past the bar: the empty frame";
     Click(a, {489, 157});
-    ASSERT_TRUE(Find(ShotWhen(a, Showing(kListRows, "Table two")), kListRows, "Table two"));
+    ASSERT_TRUE(
+        Find(ShotWhen(a, {kListRows}, Showing(kListRows, "Table two")), kListRows, "Table two"));
 
     // A line typed into B's chat edit and sent with Enter shows in both chat lists.
     Click(b, kChatEdit);
     RunTool({xdotool, "type", "--delay", "40", "hello desk"});
     RunTool({xdotool, "key", "Return"});
-    EXPECT_TRUE(Find(ShotWhen(b, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
-                     "hello desk", kChatText));
-    EXPECT_TRUE(Find(ShotWhen(a, Showing(kChatRows, "hello desk", kChatText)), kChatRows,
-                     "hello desk", kChatText));
+    EXPECT_TRUE(Find(ShotWhen(b, {kChatRows}, Showing(kChatRows, "hello desk", kChatText)),
+                     kChatRows, "hello desk", kChatText));
+    EXPECT_TRUE(Find(ShotWhen(a, {kChatRows}, Showing(kChatRows, "hello desk", kChatText)),
+                     kChatRows, "hello desk", kChatText));
 
     // B quick-joins a room: A's room list shows B's seat, A's user list B's room.
     Click(b, {477, 534});
-    shot = ShotWhen(a, Showing(kListRows, "1/6"));
+    shot = ShotWhen(a, {kListRows}, Showing(kListRows, "1/6"));
     const std::optional<plat::Point> row = Find(shot, kListRows, "1/6");
     ASSERT_TRUE(row.has_value()) << server.Stderr();
-    EXPECT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "1 Room", kPlaceGrey)), kUserRows, "1 Room",
-                     kPlaceGrey));
+    EXPECT_TRUE(Find(ShotWhen(a, {kUserRows}, Showing(kUserRows, "1 Room", kPlaceGrey)), kUserRows,
+                     "1 Room", kPlaceGrey));
     // The waiting-users filter hides B, seated, and keeps A.
     Click(a, {881, 156});
-    shot = ShotWhen(a, [&](const plat::DecodedImage& s) { return !Find(s, kUserRows, "bob"); });
+    shot = ShotWhen(a, {kUserRows},
+                    [&](const plat::DecodedImage& s) { return !Find(s, kUserRows, "bob"); });
     EXPECT_FALSE(Find(shot, kUserRows, "bob"));
     EXPECT_TRUE(Find(shot, kUserRows, "alice"));
 
     // A selects B's room: its panel and B in its first seat, selected.
     Click(a, {150, row->y + 4});
-    shot = ShotWhen(a, Showing(kSeatRows, "bob", 0x000000));
+    const plat::Rect seatCount{660, 249, 800, 267};
+    shot = ShotWhen(a, {kSeatRows, seatCount}, Showing(kSeatRows, "bob", 0x000000));
     EXPECT_TRUE(Find(shot, kSeatRows, "bob", 0x000000));
-    EXPECT_TRUE(FindText(shot, {660, 249, 800, 267}, "1 / 6 ", *plain, 0x2E2E2E));
+    EXPECT_TRUE(FindText(shot, seatCount, "1 / 6 ", *plain, 0x2E2E2E));
 }
 
 }  // namespace
