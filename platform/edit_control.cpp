@@ -81,7 +81,6 @@ std::optional<EditKeyPress> editKeyFor(int vk, bool shift, bool ctrl) {
 
 EditControl::EditControl() {
     allControls().push_back(this);
-    installEditInput();
 }
 
 EditControl::~EditControl() {
@@ -195,7 +194,7 @@ void EditControl::loseFocus() {
     m_composition.clear();
     s_focused = nullptr;
     changed();
-    stopTextInput();
+    endComposition();
 }
 
 void EditControl::followCaret() {

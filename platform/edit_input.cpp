@@ -2,7 +2,12 @@
 
 #include <SDL.h>
 
+#include <deque>
+#include <string>
+
 #include "platform/edit_control.h"
+#include "platform/message_queue.h"
+#include "platform/window.h"
 
 namespace plat {
 
@@ -24,20 +29,49 @@ bool ownedBy(const EditControl* control, std::uint32_t windowId) {
     return control->ownerWindow() == 0 || control->ownerWindow() == windowId;
 }
 
-// Watches the events as SDL queues them: the committed text and the input method's
-// composition go to the focused box. Keys and the mouse reach it as messages of its window,
-// and the application's own pump still turns every key into a message for its hook.
-int watch(void*, SDL_Event* event) {
-    // Other threads may queue events of their own: only text input, which SDL queues on the
-    // UI thread, touches the controls.
-    if (event->type != SDL_TEXTINPUT && event->type != SDL_TEXTEDITING) return 1;
-    if (event->type == SDL_TEXTINPUT) {
-        deliverTextInput(event->text.text, event->text.windowID);
-        return 1;
+constexpr std::uint32_t kTextMessage = WM_USER + 0x0201;
+
+// SDL makes text of the keys while it pumps them, before the messages of the keys and clicks
+// pumped with them are dispatched: the text waits in the message queue behind those, so that
+// a key or click that gives a box the focus (Enter opening the chat line) or moves its caret
+// has done so when the text typed after it arrives. Messages, not SDL's queue: stopping text
+// input empties that.
+class TextRelay final : public MessageTarget {
+public:
+    void post(bool committed, std::string_view utf8, std::uint32_t sdlWindowId) {
+        m_pending.push_back({++m_last, committed, std::string(utf8), sdlWindowId});
+        postMessage(handle(), kTextMessage, m_last);
     }
-    EditControl* focused = EditControl::focused();
-    if (focused && ownedBy(focused, event->edit.windowID)) focused->textEditing(event->edit.text);
-    return 1;
+    LResult windowProc(std::uint32_t message, WParam wParam, LParam) override {
+        if (message != kTextMessage) return 0;
+        // Texts whose message is gone (the queue was reset) are passed over.
+        while (!m_pending.empty() && m_pending.front().number < wParam) m_pending.pop_front();
+        if (m_pending.empty() || m_pending.front().number != wParam) return 0;
+        const Pending text = std::move(m_pending.front());
+        m_pending.pop_front();
+        if (text.committed) {
+            deliverTextInput(text.utf8, text.sdlWindowId);
+            return 0;
+        }
+        EditControl* focused = EditControl::focused();
+        if (focused && ownedBy(focused, text.sdlWindowId)) focused->textEditing(text.utf8);
+        return 0;
+    }
+
+private:
+    struct Pending {
+        WParam number;
+        bool committed;
+        std::string utf8;
+        std::uint32_t sdlWindowId;
+    };
+    std::deque<Pending> m_pending;
+    WParam m_last = 0;
+};
+
+TextRelay& textRelay() {
+    static TextRelay relay;
+    return relay;
 }
 
 class SdlClipboard final : public Clipboard {
@@ -58,13 +92,6 @@ public:
 
 }  // namespace
 
-void installEditInput() {
-    static bool installed = false;
-    if (installed) return;
-    installed = true;
-    SDL_AddEventWatch(watch, nullptr);
-}
-
 void startTextInputAt(const Rect& rect) {
     handTextInputRect(rect);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
@@ -79,13 +106,22 @@ Rect textInputRect() {
     return handedRect();
 }
 
+void queueTextInput(bool committed, std::string_view utf8, std::uint32_t sdlWindowId) {
+    textRelay().post(committed, utf8, sdlWindowId);
+}
+
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {
     EditControl* focused = EditControl::focused();
     if (focused && ownedBy(focused, sdlWindowId)) focused->textInput(utf8);
 }
 
-void stopTextInput() {
-    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StopTextInput();
+void endComposition() {
+    // Text input stays on without a focused box: SDL makes no text of the keys it pumps while
+    // it is off, and those pumped before the key or click that focuses a box carry the text
+    // typed into it. Stopping and starting again ends the input method's composition.
+    if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
+    SDL_StopTextInput();
+    SDL_StartTextInput();
 }
 
 Clipboard& systemClipboard() {

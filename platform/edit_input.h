@@ -8,17 +8,20 @@ namespace plat {
 
 // The desktop side of the edit controls: SDL text input and the input method's candidate
 // window follow the focused control, and SDL's key, text and mouse events reach it.
-void installEditInput();
 // Text input starts with the candidate window at the rectangle (see setTextInputRect).
 void startTextInputAt(const Rect& rect);
-void stopTextInput();
+// The focused box lost the focus: whatever the input method still composes is dropped.
+void endComposition();
 // Where the input method shows its candidate window, below the rectangle: client
 // coordinates of the top-level window that has the keyboard.
 void setTextInputRect(const Rect& rect);
 // The rectangle last handed to the input method (empty before the first).
 Rect textInputRect();
-// Committed text typed into the top-level window of that SDL id goes to the focused box, as
-// SDL queues it; the test driver types through here too.
+// SDL's committed text or the input method's composition (committed false), typed into the
+// top-level window of that SDL id, for the box that has the focus when the messages of the
+// input before it have been dispatched.
+void queueTextInput(bool committed, std::string_view utf8, std::uint32_t sdlWindowId);
+// Committed text for the focused box at once: the test driver types through here.
 void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId);
 
 }  // namespace plat

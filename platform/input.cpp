@@ -19,6 +19,7 @@ struct LastClick {
     int button = -1;
     Point point;
     std::uint32_t time = 0;
+    bool desktopTime = false;  // the desktop's time of the press, else the injection's
 };
 
 struct InputState {
@@ -107,16 +108,18 @@ void mouseEvent(const InputEvent& e, Window& top) {
             break;
         case InputEvent::Kind::ButtonDown: {
             LastClick& last = input().lastClick;
-            std::uint32_t now = tickCount();
+            const bool desktopTime = e.pressTime != 0;
+            const std::uint32_t now = desktopTime ? e.pressTime : tickCount();
             bool isDouble = target->doubleClicks() && last.window == target->handle() &&
-                            last.button == b && elapsed(last.time, now) <= kDoubleClickMs &&
+                            last.button == b && last.desktopTime == desktopTime &&
+                            elapsed(last.time, now) <= kDoubleClickMs &&
                             std::abs(last.point.x - local.x) <= kDoubleClickSlop &&
                             std::abs(last.point.y - local.y) <= kDoubleClickSlop;
             setKey(kButtonKey[b], true);
             postMessage(target->handle(), isDouble ? kDoubleClick[b] : kDown[b], mouseKeyFlags(),
                         where);
             // A third press starts over as a plain press.
-            last = isDouble ? LastClick{} : LastClick{target->handle(), b, local, now};
+            last = isDouble ? LastClick{} : LastClick{target->handle(), b, local, now, desktopTime};
             break;
         }
         case InputEvent::Kind::ButtonUp:

@@ -31,11 +31,15 @@ struct InputEvent {
     int scanCode = 0;
     bool repeat = false;
     std::string text;  // UTF-8
+    // When the desktop took a button press, in its own milliseconds; 0 when not known, and
+    // the press counts as taken when it is injected.
+    std::uint32_t pressTime = 0;
 };
 
 // Turns one event into messages, as Windows would post them: mouse messages to the capture
 // window or the window under the pointer in client coordinates (the second press in the same
-// place within 500 ms as a double-click: down, up, double-click, up), the wheel to the focus
+// place within 500 ms as a double-click: down, up, double-click, up; by the desktop's times of
+// the presses when both are known, as a busy program takes them late), the wheel to the focus
 // window in multiples of 120 with desktop coordinates, keys (generic VK_SHIFT, VK_CONTROL,
 // VK_MENU) and characters (CP949 bytes) to the focus window, WM_SYSKEYDOWN/UP while Alt is
 // held and for F10, activation and focus to top-level windows.

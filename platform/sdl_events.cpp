@@ -1,6 +1,10 @@
 // SDL's video start and its events, turned into the layer's input events.
 #include <SDL.h>
+#include <SDL_syswm.h>
 
+#include <utility>
+
+#include "platform/edit_input.h"
 #include "platform/input.h"
 #include "platform/sdl_drop_events.h"
 #include "platform/sdl_window_access.h"
@@ -136,6 +140,16 @@ int buttonIndex(Uint8 button) {
     }
 }
 
+// The X server's time of the latest button press: SDL stamps its events when it pumps them,
+// and a busy program pumps presses made far apart at once.
+std::uint32_t lastPressTime = 0;
+
+void noteDesktopEvent(const SDL_SysWMmsg& message) {
+    if (message.subsystem == SDL_SYSWM_X11 && message.msg.x11.event.type == ButtonPress) {
+        lastPressTime = static_cast<std::uint32_t>(message.msg.x11.event.xbutton.time);
+    }
+}
+
 WindowHandle handleOf(Uint32 sdlWindowId) {
     Window* w = windowFromSdlId(sdlWindowId);
     return w != nullptr ? w->handle() : 0;
@@ -157,6 +171,8 @@ void translate(const SDL_Event& ev) {
             e.point = Point{ev.button.x, ev.button.y};
             e.button = buttonIndex(ev.button.button);
             if (e.button < 0) return;
+            // SDL queues the desktop's own event just before its press.
+            if (ev.type == SDL_MOUSEBUTTONDOWN) e.pressTime = std::exchange(lastPressTime, 0);
             break;
         case SDL_MOUSEWHEEL: {
             e.kind = K::Wheel;
@@ -178,7 +194,14 @@ void translate(const SDL_Event& ev) {
             e.repeat = ev.key.repeat != 0;
             if (e.vk == 0) return;
             break;
+        case SDL_SYSWMEVENT:
+            if (ev.syswm.msg != nullptr) noteDesktopEvent(*ev.syswm.msg);
+            return;
+        case SDL_TEXTEDITING:
+            queueTextInput(false, ev.edit.text, ev.edit.windowID);
+            return;
         case SDL_TEXTINPUT:
+            queueTextInput(true, ev.text.text, ev.text.windowID);
             e.kind = K::Text;
             e.window = handleOf(ev.text.windowID);
             e.text = ev.text.text;
@@ -229,6 +252,7 @@ bool startSdlVideo() {
         return false;
     }
     started = true;
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
     enableDropEvents();
     addMessageSource(pumpSdlEvents);
     return true;

@@ -9,7 +9,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -31,6 +30,7 @@
 #include "platform/cursor.h"
 #include "platform/message_queue.h"
 #include "platform/virtual_keys.h"
+#include "x_keymap.h"
 #include "x_server.h"
 
 namespace {
@@ -173,31 +173,23 @@ TEST_F(MainWindowDesktopTest, CaptionLessWindowDragsByItsTopStripAndTakesTypedTe
 
     const int x1 = Field(after, "Absolute upper-left X");
     const int y1 = Field(after, "Absolute upper-left Y");
-    // xdotool types a character the keyboard map lacks by remapping one spare key: each
-    // Hangul syllable waits until the one before has arrived, or a late reader of the map
-    // would take the next syllable for it.
-    std::atomic<std::size_t> typed{0};
-    auto typeUntil = [&](const char* utf8, std::size_t bytesAfter) {
-        RunTool({xdotool, "type", "--delay", "60", utf8});
-        for (int i = 0; i < 100 && typed.load() < bytesAfter; ++i)
-            std::this_thread::sleep_for(50ms);
-    };
+    // The Hangul syllables get keys of their own: xdotool would remap one spare key for each
+    // character the map lacks and put it back soon after, and a client that reads the map
+    // late (a loaded machine) would take the key for nothing.
+    ASSERT_TRUE(desktop_test::PutOnKeys(XServerTest::display, {0xD55C, 0xAE00}));
     auto type = std::async(std::launch::async, [&] {
         RunTool(
             {xdotool, "mousemove", "--sync", std::to_string(x1 + 150), std::to_string(y1 + 710)});
         std::this_thread::sleep_for(200ms);
         RunTool({xdotool, "click", "1"});
         std::this_thread::sleep_for(300ms);
-        typeUntil("hello 42 ", 9);
-        typeUntil("한", 11);
-        typeUntil("글", 13);
+        RunTool({xdotool, "type", "--delay", "60", "hello 42 한글"});
         return true;
     });
     char text[256] = {};
     PumpUntil(
         [&] {
             edit.GetText(text, sizeof text);
-            typed = std::strlen(text);
             return Ready(type) && std::strcmp(text, "hello 42 \xC7\xD1\xB1\xDB") == 0;
         },
         root, wnd, display);

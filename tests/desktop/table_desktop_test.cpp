@@ -6,10 +6,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <functional>
 #include <map>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -17,12 +19,15 @@
 #include <vector>
 
 #include "core/display/image_manager.h"
+#include "core/display/text_layer.h"
 #include "core/net/packet_ids.h"
 #include "core/net/table_records.h"
 #include "dev_server_runner.h"
 #include "dialog_driver.h"
 #include "display_fixture.h"
 #include "driven_login.h"
+#include "frame_text.h"
+#include "lobby_desktop_fixture.h"
 #include "packet_log_reader.h"
 #include "program_runner.h"
 #include "table/rule/game_room_resource.h"
@@ -253,6 +258,20 @@ protected:
         Key(kKeys[digit]);
     }
     desktop_test::ScreenPart Shot(const Box& b) { return ScreenShot(b.x, b.y, b.width, b.height); }
+    // Whether the lobby's room list shows the title, in the list's font, plain or bold.
+    bool RoomListed(const char* title) {
+        const plat::Rect rows = lobby_desktop::kListRows;
+        const desktop_test::ScreenPart part =
+            ScreenShot(rows.left, rows.top, rows.width(), rows.height());
+        const plat::DecodedImage shot{part.width, part.height, part.rgb};
+        for (const auto* font : {listFont.get(), listBoldFont.get()}) {
+            if (FindText(shot, {0, 0, part.width, part.height}, title, *font,
+                         lobby_desktop::kListGrey)) {
+                return true;
+            }
+        }
+        return false;
+    }
 
     // The player's server seat, from the game status the table sent.
     int MySeat() const {
@@ -287,13 +306,16 @@ protected:
     std::string window;
     TableArt art;
     PositionLayout layout;
+    const std::unique_ptr<plat::RasterFont> listFont = CTextLayer::OpenDesktopFont(12, false);
+    const std::unique_ptr<plat::RasterFont> listBoldFont = CTextLayer::OpenDesktopFont(12, true);
 };
 
-// Off: in a full `ctest -j 8` run of a clean build its Quick-join clicks never reach the
-// lobby (twice in a row), while it passes alone; the cause is not found yet.
-TEST_F(TableDesktopTest, DISABLED_PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
+TEST_F(TableDesktopTest, PlaysAHandFoldsChatsAndLeavesAsANewUserWould) {
     ASSERT_TRUE(driver.Listening());
     ASSERT_TRUE(EnterLobby()) << client.Stderr();
+    // Quick join once the lobby lists a room: before, it has none to offer and says so in a
+    // message box that takes the next clicks.
+    ASSERT_TRUE(WaitUntil([&] { return RoomListed("Welcome table"); })) << client.Stderr();
     ASSERT_TRUE(RepeatUntil([&] { Click(kQuickJoin); },
                             [&] { return !Sent(PID_C2GAME_REQUEST_QUICK_JOIN).empty(); }));
 
@@ -348,7 +370,11 @@ TEST_F(TableDesktopTest, DISABLED_PlaysAHandFoldsChatsAndLeavesAsANewUserWould) 
     ASSERT_TRUE(WaitUntil([&] { return PotsOfStreet(4); })) << client.Stderr();
     // The button as it was before each click: the click that went out may be taken a frame
     // after the next shot, when the buttons are already off.
-    std::vector<desktop_test::ScreenPart> raiseButton;
+    std::vector<desktop_test::ScreenPart> raiseButton{Shot(kRaise1Box)};
+    // The turn's pot may be in before the client has drawn the player's buttons: the first
+    // click waits until the button's place changes, or shows it already.
+    WaitUntil([&] { return Shot(kRaise1Box).rgb != raiseButton.front().rgb; },
+              std::chrono::seconds(3));
     ASSERT_TRUE(RepeatUntil(
         [&] {
             raiseButton.push_back(Shot(kRaise1Box));
@@ -398,20 +424,31 @@ TEST_F(TableDesktopTest, DISABLED_PlaysAHandFoldsChatsAndLeavesAsANewUserWould) 
         return shown.size() == 5;
     };
     EXPECT_TRUE(WaitUntil(resultBoardShown)) << client.Stderr();
+    // All seats' money from each screenshot: the result shows only for a while, and one shot
+    // after another for each seat would outlast it on a loaded machine.
+    std::vector<int> seats;
+    std::vector<std::array<int, 4>> moneyBoxes;
     for (int s = 0; s < 6; ++s) {
         if (Int32At(start, Game2CStartGamePacketDataHDM::kSeatState + 4 * s) == 0) continue;
         const int pos = (s - me + 6) % 6;
         const LayoutPoint p3 = layout.seatLayout[pos].points[3];
         const LayoutPoint p8 = layout.seatLayout[pos].points[8];
-        const Box money = pos <= 3 ? Box{p3.x - 98, p8.y + 2, 94, 12} : Box{p8.x - 2, p8.y, 94, 12};
-        EXPECT_TRUE(WaitUntil(
-            [&] {
-                const desktop_test::ScreenPart part = Shot(money);
-                return std::count(part.rgb.begin(), part.rgb.end(), 0xFFFFFFu) > 10;
-            },
-            std::chrono::seconds(5)))
-            << "seat " << s;
+        seats.push_back(s);
+        moneyBoxes.push_back(pos <= 3 ? std::array{p3.x - 98, p8.y + 2, 94, 12}
+                                      : std::array{p8.x - 2, p8.y, 94, 12});
     }
+    std::set<int> moneyShown;
+    WaitUntil(
+        [&] {
+            const std::vector<desktop_test::ScreenPart> parts = ScreenShots(moneyBoxes);
+            for (std::size_t i = 0; i < parts.size(); ++i) {
+                const auto& rgb = parts[i].rgb;
+                if (std::count(rgb.begin(), rgb.end(), 0xFFFFFFu) > 10) moneyShown.insert(seats[i]);
+            }
+            return moneyShown.size() == seats.size();
+        },
+        std::chrono::seconds(15));
+    for (int s : seats) EXPECT_EQ(moneyShown.count(s), 1u) << "seat " << s;
 
     // Chat: Enter opens the edit, the text goes out with Enter: {int32 0, text, NUL}.
     Key("Return");

@@ -93,6 +93,33 @@ TEST_F(Input, ADoubleClickComesInTheWindowsOrderAndAThirdPressIsPlain) {
                                 plat::WM_RBUTTONDOWN}));
 }
 
+TEST_F(Input, PressesTakenLateCountAsDoubleByTheDesktopsTimesOfThem) {
+    struct Case {
+        std::uint32_t first, second;  // the desktop's times of the two presses
+        std::uint32_t secondDown;
+    };
+    const Case cases[] = {
+        {10'000, 10'600, plat::WM_LBUTTONDOWN},  // made apart, taken together: two clicks
+        {10'000, 10'300, plat::WM_LBUTTONDBLCLK},
+        {10'000, 0, plat::WM_LBUTTONDOWN},  // one time unknown: not compared
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.second);
+        plat::resetInputState();
+        for (std::uint32_t pressTime : {c.first, c.second}) {
+            plat::InputEvent e;
+            e.kind = K::ButtonDown;
+            e.window = top.handle();
+            e.point = {10, 10};
+            e.pressTime = pressTime;
+            plat::injectInput(e);
+            Inject(K::ButtonUp, {10, 10});
+        }
+        EXPECT_EQ(Messages(), (Msgs{plat::WM_LBUTTONDOWN, plat::WM_LBUTTONUP, c.secondDown,
+                                    plat::WM_LBUTTONUP}));
+    }
+}
+
 TEST_F(Input, MouseMessagesGoToTheWindowUnderThePointerOrTheCaptureInClientCoordinates) {
     Inject(K::MouseMove, {150, 120});
     Inject(K::MouseMove, {50, 60});
