@@ -81,13 +81,13 @@ protected:
         ASSERT_TRUE(EnterLobby(b, "bob", {256, 256}, &a)) << b.runner.Stderr();
         ASSERT_TRUE(Find(ShotWhen(a, Showing(kUserRows, "bob"), kPopUpWait), kUserRows, "bob"));
     }
-    // Keys go to the client's window as the desktop's keyboard would send them.
     // The keyboard on the client's window (the client started last took it). The client
     // that gains it puts its lobby's chat line in focus.
     void Focus(const LobbyClient& client) {
         RunTool({xdotool, "windowraise", client.window});
         RunTool({xdotool, "windowfocus", "--sync", client.window});
     }
+    // Keys as the desktop's keyboard sends them ("alt+F4").
     void PressKeys(const LobbyClient& client, const std::string& keys) {
         Focus(client);
         RunTool({xdotool, "key", keys});
