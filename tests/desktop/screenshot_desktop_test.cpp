@@ -1,11 +1,16 @@
 // The lobby's screenshot on a private X server while another program's solid window covers part
 // of the game: the JPEG holds the game's own picture there, as the client presented it, not
-// what the desktop shows. Skips when Xvfb or the X tools are missing.
+// what the desktop shows. Skips when Xvfb, the X tools or the tests' solid window program are
+// missing.
 #include <gtest/gtest.h>
+#include <poll.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <optional>
@@ -43,54 +48,96 @@ std::optional<std::filesystem::path> FirstJpeg(const std::filesystem::path& fold
     return std::nullopt;
 }
 
-// xmessage with its text, frame and button all red: a solid window of another program.
-pid_t StartCover(const std::string& geometry) {
-    const std::string tool = desktop_test::FindTool("xmessage");
-    if (tool.empty()) return -1;
-    std::vector<std::string> args{tool,  "-bg", "red",       "-fg",    "red",
-                                  "-bd", "red", "-geometry", geometry, " "};
-    std::vector<char*> argv;
-    for (std::string& a : args) argv.push_back(a.data());
-    argv.push_back(nullptr);
-    pid_t pid = -1;
-    if (posix_spawn(&pid, argv[0], nullptr, nullptr, argv.data(), environ) != 0) return -1;
-    return pid;
-}
-
-class ScreenshotDesktopTest : public LobbyDesktopTest {
-protected:
-    void TearDown() override {
-        if (cover > 0) {
-            kill(cover, SIGTERM);
-            waitpid(cover, nullptr, 0);
+// Another program's solid window (tests/desktop/solid_window), started with its standard
+// output read here: it says "shown" once the X server has mapped and drawn it.
+class SolidWindow {
+public:
+    ~SolidWindow() {
+        if (m_pid > 0) {
+            kill(m_pid, SIGTERM);
+            waitpid(m_pid, nullptr, 0);
         }
-        LobbyDesktopTest::TearDown();
+        if (m_output >= 0) close(m_output);
     }
-    pid_t cover = -1;
+    bool Start(const std::string& program, const plat::Rect& place, std::uint32_t rgb) {
+        int out[2];
+        if (pipe(out) != 0) return false;
+        char colour[8];
+        std::snprintf(colour, sizeof colour, "%06X", static_cast<unsigned>(rgb));
+        std::vector<std::string> args{
+            program,
+            std::to_string(place.width()) + "x" + std::to_string(place.height()) + "+" +
+                std::to_string(place.left) + "+" + std::to_string(place.top),
+            colour};
+        std::vector<char*> argv;
+        for (std::string& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        posix_spawn_file_actions_t actions;
+        posix_spawn_file_actions_init(&actions);
+        posix_spawn_file_actions_adddup2(&actions, out[1], STDOUT_FILENO);
+        posix_spawn_file_actions_addclose(&actions, out[0]);
+        const int spawned = posix_spawn(&m_pid, argv[0], &actions, nullptr, argv.data(), environ);
+        posix_spawn_file_actions_destroy(&actions);
+        close(out[1]);
+        m_output = out[0];
+        if (spawned != 0) m_pid = -1;
+        return spawned == 0;
+    }
+    // Reads its output until the "shown" line; false at the time limit or once it has ended.
+    bool WaitShown(int timeoutMs) {
+        const auto deadline =
+            std::chrono::steady_clock::now() + std::chrono::milliseconds(timeoutMs);
+        std::string text;
+        while (text.find("shown\n") == std::string::npos) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            pollfd ready{m_output, POLLIN, 0};
+            if (left.count() <= 0 || poll(&ready, 1, static_cast<int>(left.count())) <= 0) {
+                return false;
+            }
+            char buffer[64];
+            const ssize_t n = read(m_output, buffer, sizeof buffer);
+            if (n <= 0) return false;
+            text.append(buffer, static_cast<std::size_t>(n));
+        }
+        return true;
+    }
+
+private:
+    pid_t m_pid = -1;
+    int m_output = -1;
 };
 
-// Off: now and then the other program's window never shows over the game within the wait
-// (one run in two, alone too); why is not found yet.
-TEST_F(ScreenshotDesktopTest, DISABLED_TheShotHoldsTheLobbyWhereAnotherProgramsWindowCoversIt) {
+using ScreenshotDesktopTest = LobbyDesktopTest;
+
+TEST_F(ScreenshotDesktopTest, TheShotHoldsTheLobbyWhereAnotherProgramsWindowCoversIt) {
+#ifdef CORVANTILE_SOLID_WINDOW
+    const std::string program = CORVANTILE_SOLID_WINDOW;
+#else
+    const std::string program;
+#endif
+    if (program.empty() || access(program.c_str(), X_OK) != 0) {
+        GTEST_SKIP() << "the solid window program was not built (no Xlib headers)";
+    }
     const std::filesystem::path capture = folder.path() / "Capture";
     a.settings["CaptureFolder"] = capture.string();
     ASSERT_TRUE(EnterLobby(a, "alice", {0, 0})) << a.runner.Stderr();
-    ASSERT_TRUE(Find(ShotWhen(a, Showing(kListRows, "Table two")), kListRows, "Table two"));
+    ASSERT_TRUE(Find(ShotWhen(a, Showing(kListRows, "Table two"), std::chrono::seconds(30)),
+                     kListRows, "Table two"));
 
-    // Another program's window, all red, mapped over the game after it.
-    const std::string geometry = std::to_string(kCover.width()) + "x" +
-                                 std::to_string(kCover.height()) + "+" +
-                                 std::to_string(kCover.left) + "+" + std::to_string(kCover.top);
-    cover = StartCover(geometry);
-    ASSERT_GT(cover, 0) << "xmessage did not start";
+    // Another program's window, all red, mapped over the game after it and kept on top.
+    SolidWindow cover;
+    ASSERT_TRUE(cover.Start(program, kCover, kCoverRgb));
+    ASSERT_TRUE(cover.WaitShown(kWaitMs)) << "the other window was mapped and drawn";
     const plat::Point middle{(kCover.left + kCover.right) / 2, (kCover.top + kCover.bottom) / 2};
     const auto onScreen = [&] {
         const desktop_test::ScreenPart part = ScreenShot(0, 0, kWidth, kHeight);
         return plat::DecodedImage{part.width, part.height, part.rgb};
     };
-    const plat::DecodedImage covered = Poll(onScreen, [&](const plat::DecodedImage& s) {
-        return At(s, middle.x, middle.y) == kCoverRgb;
-    });
+    const plat::DecodedImage covered = Poll(
+        onScreen,
+        [&](const plat::DecodedImage& s) { return At(s, middle.x, middle.y) == kCoverRgb; },
+        std::chrono::seconds(30));
     ASSERT_EQ(At(covered, middle.x, middle.y), kCoverRgb) << "the other window is on the screen";
 
     // Pressed through the test driver, so the game's window stays under the other one.

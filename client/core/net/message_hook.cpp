@@ -2,18 +2,18 @@
 
 #include "core/app/client_core.h"
 #include "core/net/packet_dispatch.h"
-#include "platform/input.h"
 #include "platform/socket.h"
 #include "platform/virtual_keys.h"
 
 namespace {
 
-void OnKeyDown(int key) {
+// `altDown`: Alt as it was when the key went down. A quick Alt+F4 is often over, Alt up
+// again, by the time its queued key-down is handled.
+void OnKeyDown(int key, bool altDown) {
     if (gClientCore == nullptr) return;
     CLobbyLink* lobby = gClientCore->GetLobby();
     CTableLink* table = gClientCore->GetTable();
-    if (key == plat::VK_F4 && plat::isKeyDown(plat::VK_MENU) && gScreenState == 3 &&
-        lobby != nullptr) {
+    if (key == plat::VK_F4 && altDown && gScreenState == 3 && lobby != nullptr) {
         lobby->OnExitButton();
     }
     if (gScreenState == 2 && table != nullptr) {
@@ -59,7 +59,8 @@ plat::LResult ClientMessageHook(const plat::Message& message) {
     switch (message.message) {
         case plat::WM_KEYDOWN:
         case plat::WM_SYSKEYDOWN:
-            OnKeyDown(static_cast<int>(message.wParam));
+            OnKeyDown(static_cast<int>(message.wParam),
+                      (static_cast<std::uint32_t>(message.lParam) & plat::kKeyAltDownBit) != 0);
             break;
         case WM_CLIENT_SOCKET:
             OnSocketNotice(message);

@@ -277,11 +277,14 @@ TEST_F(PacketDispatch, ANoticeReadsAtMostItsShareAndTheRestFollowsInOrderAfterTh
     EXPECT_EQ(lobby.packets, sent);
 }
 
+// A system key-down as the layer posts it with Alt held: the context bit in its lParam.
+void AltKeyDown(plat::WindowHandle window, int key) {
+    ClientMessageHook(plat::Message{window, plat::WM_SYSKEYDOWN, static_cast<plat::WParam>(key),
+                                    static_cast<plat::LParam>(plat::kKeyAltDownBit)});
+}
+
 TEST_F(PacketDispatch, KeysGoToTheScreenAndAltF4AsksToLeaveOnlyInTheLobby) {
-    auto keyDown = [&](int key) {
-        ClientMessageHook(plat::Message{mainWnd.handle(), plat::WM_SYSKEYDOWN,
-                                        static_cast<plat::WParam>(key), 0});
-    };
+    auto keyDown = [&](int key) { AltKeyDown(mainWnd.handle(), key); };
     plat::injectInput(plat::InputEvent{
         plat::InputEvent::Kind::KeyDown, mainWnd.handle(), {}, 0, 0, plat::VK_LMENU});
     gScreenState = 3;
@@ -293,6 +296,23 @@ TEST_F(PacketDispatch, KeysGoToTheScreenAndAltF4AsksToLeaveOnlyInTheLobby) {
     EXPECT_EQ(lobby.exitButtons, 1);
     EXPECT_EQ(lobby.keys, std::vector<int>{plat::VK_F4});
     EXPECT_EQ(table.keys, std::vector<int>{plat::VK_F4});
+}
+
+// Alt as it was at the key's press counts, not as it is when the queued message is handled:
+// a quick Alt+F4 has Alt up again by then, and an F4 pressed alone stays F4.
+TEST_F(PacketDispatch, AltF4CountsAltAsItWasWhenF4WentDown) {
+    gScreenState = 3;
+    plat::injectInput(plat::InputEvent{
+        plat::InputEvent::Kind::KeyUp, mainWnd.handle(), {}, 0, 0, plat::VK_LMENU});
+    AltKeyDown(mainWnd.handle(), plat::VK_F4);
+    EXPECT_EQ(lobby.exitButtons, 1) << "Alt released before the F4 was handled";
+    plat::injectInput(plat::InputEvent{
+        plat::InputEvent::Kind::KeyDown, mainWnd.handle(), {}, 0, 0, plat::VK_LMENU});
+    ClientMessageHook(plat::Message{mainWnd.handle(), plat::WM_KEYDOWN,
+                                    static_cast<plat::WParam>(plat::VK_F4), 0});
+    EXPECT_EQ(lobby.exitButtons, 1) << "F4 pressed before Alt";
+    plat::injectInput(plat::InputEvent{
+        plat::InputEvent::Kind::KeyUp, mainWnd.handle(), {}, 0, 0, plat::VK_LMENU});
 }
 
 }  // namespace
