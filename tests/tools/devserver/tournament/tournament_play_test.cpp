@@ -224,14 +224,20 @@ TEST_F(TournamentPlay, TheWinnerIsToldAnswersReadyAndGoesBackToTheLobbyWithThePr
     Feed(alice, kReady);
     Run(100);
     const std::vector<Packet> end = Take(alice);
-    EXPECT_EQ(Ids(end), (std::vector<std::uint32_t>{kPrize, kFinalResult, kExitRoomAnswer}));
+    // Back in the lobby first (the room list after the answer takes the client there), where
+    // the prize and the final result can show.
+    EXPECT_EQ(Ids(end), (std::vector<std::uint32_t>{kExitRoomAnswer, kPrize, kFinalResult}));
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end[0].id, kExitRoomAnswer);
+    EXPECT_EQ(end[1].id, kRoomListAnswer);
     const Packet* prize = Find(end, kPrize);
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(prize->body, Concat({U64(1400), U32(1)}));
     const Packet* answer = Find(end, kExitRoomAnswer);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->body[1], 10);
-    EXPECT_EQ(I64At(answer->body, 24), 100400);
+    EXPECT_EQ(I64At(answer->body, 24), 99000) << "the prize comes with its own notice";
+    EXPECT_EQ(PlayerOf(alice).money, 100400);
     EXPECT_EQ(PlayerOf(alice).room, nullptr);
     EXPECT_EQ(context.tournament->Phase(), TournamentPhase::Finished);
     EXPECT_EQ(context.tournament->OpenTables(), 0);
@@ -352,6 +358,11 @@ TEST_F(TournamentPlay, ACutOffSendsThePlayerToTheLobbyWithTheNewPhaseAndTheAdvan
     EXPECT_EQ(std::vector<std::uint32_t>(from, ids.end()),
               (std::vector<std::uint32_t>{kExitRoomAnswer, kJoinChannelAnswer, kAdvancement,
                                           kTournamentStatus}));
+    // The room list right after the answer is what takes the client from the table.
+    const auto answer = std::find_if(cut.begin(), cut.end(),
+                                     [](const Packet& p) { return p.id == kExitRoomAnswer; });
+    ASSERT_LT(answer + 1, cut.end());
+    EXPECT_EQ((answer + 1)->id, kRoomListAnswer);
     EXPECT_EQ(Find(cut, kJoinChannelAnswer)->body[561], 5) << "the semi-final";
     const Bytes& advance = Find(cut, kAdvancement)->body;
     ASSERT_EQ(advance.size(), 257u);
