@@ -344,7 +344,7 @@ TEST_F(TXDesktopTest, FromTheJoinQuestionToTheFinalResult) {
     ASSERT_EQ(driver.Command("click 223 1", kWaitMs), std::optional<std::string>("ok"));
     ASSERT_TRUE(driver.WaitFor("close 223 1", kWaitMs));
 
-    // The end: the final result over the lobby, or over the table its winner sits at.
+    // The end: the final result over the lobby, where the winner too is taken first.
     const std::string result = Received(kFinalResult, std::chrono::seconds(300));
     ASSERT_FALSE(result.empty()) << server.Stderr();
     const plat::Bitmap resultBack = Art(".\\c_image\\TX_image\\Status_Playing.bmp");
