@@ -83,6 +83,10 @@ void CGameRuleHDM::OnRecvReturnToLobby(const char* body, int bodyLength) {
     const auto* b = reinterpret_cast<const unsigned char*>(body);
     m_Links.lobby->SetLastGameResult(ReadI8(b + L::kKind), ReadI8(b + L::kDetail),
                                      ReadI16(b + L::kValue));
+    // The player is out of the room, whether they asked or the server took them out (a
+    // tournament's cut-off or its end): the next room list takes the client back to the lobby,
+    // which would otherwise stay on a table that is gone and drop the lobby's messages.
+    m_Links.lobby->SetReturnPending(1);
     if (!m_bObserver) {
         m_Links.lobby->SetOwnResult(ReadI64(b + L::kMoney), ReadI16(b + L::kWins),
                                     ReadI16(b + L::kLosses), ReadI64(b + L::kSecondMoney),

@@ -26,6 +26,10 @@ constexpr int kAdvanceAdvanced = 256;
 // The final result's layout.
 constexpr int kResultNames = 0;
 constexpr int kResultPlaced = 340;
+// The status pop-up's page: 2 shows the title, the counts, the amounts and the six places (1,
+// the information page, has no place for them; any other page shows nothing at all).
+constexpr int kResultPage = 342;
+constexpr std::int8_t kPlacesPage = 2;
 constexpr int kResultAllowed = 343;
 constexpr int kResultTexts = 344;
 constexpr int kResultTextField = 24;
@@ -117,6 +121,7 @@ ModeBody FinalResultBody(const FinalResult& result) {
     }
     WriteI16(body.data() + kResultPlaced,
              static_cast<std::int16_t>(std::min<std::size_t>(result.prizes.size(), 32767)));
+    WriteI8(body.data() + kResultPage, kPlacesPage);
     // Nobody enters twice.
     WriteI8(body.data() + kResultAllowed, 0);
     WriteText(body.data() + kResultTitle, kResultTitleField, result.title.c_str());

@@ -35,6 +35,16 @@ void TournamentDirector::CheckWinner(TableTime now) {
 }
 
 void TournamentDirector::PayOut() {
+    // The winner's table answer takes them back to the lobby first: a client at a table hands
+    // the lobby's messages (the prize, the final result) to its table, which drops them.
+    for (const TournamentEntrant& entrant : m_entrants) {
+        LobbyPlayer* player = PlayerOf(entrant);
+        if (entrant.place == 1 && player != nullptr && player->room != nullptr) {
+            m_moving = true;
+            m_lobby.ExitRoom(*player);
+            m_moving = false;
+        }
+    }
     const std::vector<const TournamentEntrant*> places = Places();
     std::vector<int> shares = m_settings.prizeShares;
     if (shares.size() > places.size()) shares.resize(places.size());
@@ -66,13 +76,4 @@ void TournamentDirector::PayOut() {
     }
     ServerLog("tournament '%s' won by '%s'", m_settings.name.c_str(),
               places.empty() ? "" : LogText(places.front()->id).c_str());
-    // The winner's table answer takes them back to the lobby, the prize in their money.
-    for (const TournamentEntrant& entrant : m_entrants) {
-        LobbyPlayer* player = PlayerOf(entrant);
-        if (entrant.place == 1 && player != nullptr && player->room != nullptr) {
-            m_moving = true;
-            m_lobby.ExitRoom(*player);
-            m_moving = false;
-        }
-    }
 }

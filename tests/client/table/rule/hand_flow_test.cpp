@@ -434,7 +434,9 @@ TEST_F(HandFlow, ReturnToLobbyHandsTheRecordToTheLobby) {
     Body back(32);
     back.I8(0, 2).I8(1, -1).I16(2, 300).I16(4, 7).I16(6, 3).I8(8, 5).I16(10, 11).I16(12, 12);
     back.I64(16, 999).I64(24, 123456);
+    ASSERT_EQ(lobby.returnPending, 0) << "the player did not ask to leave";
     link.OnRecvReturnToLobby(back.data());
+    EXPECT_EQ(lobby.returnPending, 1) << "the next room list takes the client back";
     EXPECT_EQ(lobby.lastResult, std::vector<int>({2, -1, 300}));
     EXPECT_EQ(lobby.ownMoney, 123456);
     EXPECT_EQ(lobby.ownWins, 7);

@@ -47,6 +47,7 @@ TEST_F(TournamentTable, AfterRowOneSeventyThreeNoPacketIsAppliedYetTheLobbyRetur
     Body back(32);
     back.I8(0, 10).I64(24, 123456);
     link.OnRecvReturnToLobby(back.data());
+    EXPECT_EQ(lobby.returnPending, 1) << "the winner never asked to leave";
     EXPECT_EQ(lobby.lastResult, std::vector<int>({10, 0, 0}));
     EXPECT_EQ(lobby.ownMoney, 123456);
     EXPECT_EQ(screen.restores, 1);

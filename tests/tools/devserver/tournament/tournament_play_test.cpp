@@ -205,6 +205,7 @@ TEST_F(TournamentPlay, APlayerPutOutLeavesWithTheTournamentReasonAndHearsTheyAre
     EXPECT_EQ(PlayerOf(alice).money, 99600);
     const Packet* result = Find(end, kFinalResult);
     ASSERT_EQ(result->body.size(), 744u);
+    EXPECT_EQ(result->body[342], 2) << "the status pop-up's page that shows the places";
     EXPECT_EQ(TextAt(result->body, 33, 33), "alice");
     EXPECT_EQ(I64At(result->body, 584), 1400);
     EXPECT_EQ(I64At(result->body, 592), 600);
@@ -223,14 +224,20 @@ TEST_F(TournamentPlay, TheWinnerIsToldAnswersReadyAndGoesBackToTheLobbyWithThePr
     Feed(alice, kReady);
     Run(100);
     const std::vector<Packet> end = Take(alice);
-    EXPECT_EQ(Ids(end), (std::vector<std::uint32_t>{kPrize, kFinalResult, kExitRoomAnswer}));
+    // Back in the lobby first (the room list after the answer takes the client there), where
+    // the prize and the final result can show.
+    EXPECT_EQ(Ids(end), (std::vector<std::uint32_t>{kExitRoomAnswer, kPrize, kFinalResult}));
+    ASSERT_FALSE(end.empty());
+    EXPECT_EQ(end[0].id, kExitRoomAnswer);
+    EXPECT_EQ(end[1].id, kRoomListAnswer);
     const Packet* prize = Find(end, kPrize);
     ASSERT_NE(prize, nullptr);
     EXPECT_EQ(prize->body, Concat({U64(1400), U32(1)}));
     const Packet* answer = Find(end, kExitRoomAnswer);
     ASSERT_NE(answer, nullptr);
     EXPECT_EQ(answer->body[1], 10);
-    EXPECT_EQ(I64At(answer->body, 24), 100400);
+    EXPECT_EQ(I64At(answer->body, 24), 99000) << "the prize comes with its own notice";
+    EXPECT_EQ(PlayerOf(alice).money, 100400);
     EXPECT_EQ(PlayerOf(alice).room, nullptr);
     EXPECT_EQ(context.tournament->Phase(), TournamentPhase::Finished);
     EXPECT_EQ(context.tournament->OpenTables(), 0);
@@ -241,47 +248,99 @@ TEST_F(TournamentPlay, TheWinnerIsToldAnswersReadyAndGoesBackToTheLobbyWithThePr
 namespace {
 
 constexpr std::uint32_t kJoinChannelAnswer = 6100001;
+constexpr std::uint32_t kMergeCancel = 6302009;
 
-TEST_F(TournamentPlay, ATableLeftWithOnePlayerIsAskedAndMovesToATableWithRoom) {
-    Open("tournament fee=1000 chips=1000 bots=6 start=10 merge=3 levels=10", BotPlan::Call);
-    Session& alice = Entrant("alice");
-    Run(11000);
-    Take(alice);
-    ASSERT_EQ(context.tournament->OpenTables(), 2);
-    // Every caller at the player's table loses all to the player's aces.
-    HoldemTable& first = TableOf(alice);
-    const int seat = PlayerOf(alice).place;
-    HandCards cards = Deck({}, "Ks Kh 9d Jc 4s");
-    const char* others[] = {"7c 2d", "7d 2h", "8c 3d", "8d 3h", "6c 2s"};
-    int other = 0;
-    for (int s = 0; s < 6; ++s) {
-        if (first.TableRoom().places[s].Empty()) continue;
-        const char* hole = s == seat ? "As Ah" : others[other++];
-        cards.hole[s][0] = Card(hole);
-        cards.hole[s][1] = Card(hole + 3);
+// Seven entrants at two tables; the first hand at the player's table is dealt so that the
+// player is left alone there, and that table is asked to merge into the other.
+class TournamentMerge : public TournamentPlay {
+protected:
+    void SetUp() override {
+        Open("tournament fee=1000 chips=1000 bots=6 start=10 merge=3 levels=10", BotPlan::Call);
+        alice = &Entrant("alice");
+        Run(11000);
+        Take(*alice);
+        ASSERT_EQ(context.tournament->OpenTables(), 2);
+        // Every caller at the player's table loses all to the player's aces.
+        HoldemTable& first = TableOf(*alice);
+        const int seat = PlayerOf(*alice).place;
+        HandCards cards = Deck({}, "Ks Kh 9d Jc 4s");
+        const char* others[] = {"7c 2d", "7d 2h", "8c 3d", "8d 3h", "6c 2s"};
+        int other = 0;
+        for (int s = 0; s < 6; ++s) {
+            if (first.TableRoom().places[s].Empty()) continue;
+            const char* hole = s == seat ? "As Ah" : others[other++];
+            cards.hole[s][0] = Card(hole);
+            cards.hole[s][1] = Card(hole + 3);
+        }
+        first.ModeEngine().StackNextHand(cards);
+        shortRoom = &first.TableRoom();
+        Feed(*alice, kChooseDealerRequest);
+        const std::vector<Packet> asked = PlayUntil(*alice, kMergeRequest, 120000);
+        ASSERT_EQ(asked.back().id, kMergeRequest);
+        EXPECT_TRUE(asked.back().body.empty());
     }
-    first.ModeEngine().StackNextHand(cards);
-    const Room* firstRoom = &first.TableRoom();
-    Feed(alice, kChooseDealerRequest);
-    const std::vector<Packet> asked = PlayUntil(alice, kMergeRequest, 120000);
-    ASSERT_EQ(asked.back().id, kMergeRequest);
-    EXPECT_TRUE(asked.back().body.empty());
+    // The tournament's table that the player does not sit at.
+    Room& OtherTable() {
+        for (const auto& room : context.lobby.FindChannel(9)->rooms) {
+            if (room.get() != shortRoom) return *room;
+        }
+        ADD_FAILURE() << "no other table";
+        return *context.lobby.FindChannel(9)->rooms.front();
+    }
+    // The player answers the merge and is moved with the chips won.
+    void AnswerAndExpectMoved() {
+        Feed(*alice, kMergeAnswer);
+        Run(100);
+        const std::vector<Packet> moved = Take(*alice);
+        const Packet* status = Find(moved, kMergedStatus);
+        ASSERT_NE(status, nullptr);
+        EXPECT_EQ(status->body.size(), 1784u);
+        EXPECT_EQ(Find(moved, kGameStatus), nullptr) << "the mover's status is the merge's";
+        ASSERT_NE(PlayerOf(*alice).room, nullptr);
+        EXPECT_NE(PlayerOf(*alice).room, shortRoom);
+        EXPECT_EQ(context.tournament->OpenTables(), 1);
+        const int now = PlayerOf(*alice).place;
+        EXPECT_EQ(TextAt(status->body, 144 + 160 * now + 4, 33), "alice");
+        EXPECT_GT(I64At(status->body, 1104 + 8 * now), 1000) << "the chips won came along";
+        EXPECT_EQ(TableOf(*alice).Engine().Seat(now).chips, I64At(status->body, 1104 + 8 * now));
+    }
+
+    Session* alice = nullptr;
+    const Room* shortRoom = nullptr;
+};
+
+TEST_F(TournamentMerge, ATableLeftWithOnePlayerIsAskedAndMovesToATableWithRoom) {
     Run(2000);
-    EXPECT_EQ(PlayerOf(alice).room, firstRoom) << "waits for the player's answer";
-    Feed(alice, kMergeAnswer);
+    EXPECT_EQ(PlayerOf(*alice).room, shortRoom) << "waits for the player's answer";
+    AnswerAndExpectMoved();
+}
+
+TEST_F(TournamentMerge, AMoveThatNoLongerFitsIsCancelledAndTheMergeIsAskedForAgainLater) {
+    // While the player is asked, the other table's free seats are taken.
+    Room& other = OtherTable();
+    std::vector<int> taken;
+    while (other.FreeSeat() >= 0) {
+        RoomPlace filler;
+        filler.userNo = 1800000000 + static_cast<int>(taken.size());
+        filler.id = "Filler" + std::to_string(taken.size());
+        filler.chips = 1000;
+        taken.push_back(context.lobby.SeatBot(other, filler));
+    }
+    ASSERT_FALSE(taken.empty());
+    Feed(*alice, kMergeAnswer);
     Run(100);
-    const std::vector<Packet> moved = Take(alice);
-    const Packet* status = Find(moved, kMergedStatus);
-    ASSERT_NE(status, nullptr);
-    EXPECT_EQ(status->body.size(), 1784u);
-    EXPECT_EQ(Find(moved, kGameStatus), nullptr) << "the mover's status is the merge's";
-    ASSERT_NE(PlayerOf(alice).room, nullptr);
-    EXPECT_NE(PlayerOf(alice).room, firstRoom);
-    EXPECT_EQ(context.tournament->OpenTables(), 1);
-    const int now = PlayerOf(alice).place;
-    EXPECT_EQ(TextAt(status->body, 144 + 160 * now + 4, 33), "alice");
-    EXPECT_GT(I64At(status->body, 1104 + 8 * now), 1000) << "the chips won came along";
-    EXPECT_EQ(TableOf(alice).Engine().Seat(now).chips, I64At(status->body, 1104 + 8 * now));
+    const std::vector<Packet> cancelled = Take(*alice);
+    const Packet* cancel = Find(cancelled, kMergeCancel);
+    ASSERT_NE(cancel, nullptr) << "the move failed";
+    EXPECT_TRUE(cancel->body.empty());
+    EXPECT_EQ(Find(cancelled, kMergedStatus), nullptr);
+    EXPECT_EQ(PlayerOf(*alice).room, shortRoom) << "the player stays at the short table";
+    EXPECT_EQ(context.tournament->OpenTables(), 2);
+    // With the seats free again the short table is asked once more and the move goes through.
+    for (int place : taken) context.lobby.Unseat(other, place);
+    const std::vector<Packet> again = PlayUntil(*alice, kMergeRequest, 120000);
+    ASSERT_EQ(again.back().id, kMergeRequest);
+    AnswerAndExpectMoved();
 }
 
 TEST_F(TournamentPlay, ACutOffSendsThePlayerToTheLobbyWithTheNewPhaseAndTheAdvancement) {
@@ -299,6 +358,11 @@ TEST_F(TournamentPlay, ACutOffSendsThePlayerToTheLobbyWithTheNewPhaseAndTheAdvan
     EXPECT_EQ(std::vector<std::uint32_t>(from, ids.end()),
               (std::vector<std::uint32_t>{kExitRoomAnswer, kJoinChannelAnswer, kAdvancement,
                                           kTournamentStatus}));
+    // The room list right after the answer is what takes the client from the table.
+    const auto answer = std::find_if(cut.begin(), cut.end(),
+                                     [](const Packet& p) { return p.id == kExitRoomAnswer; });
+    ASSERT_LT(answer + 1, cut.end());
+    EXPECT_EQ((answer + 1)->id, kRoomListAnswer);
     EXPECT_EQ(Find(cut, kJoinChannelAnswer)->body[561], 5) << "the semi-final";
     const Bytes& advance = Find(cut, kAdvancement)->body;
     ASSERT_EQ(advance.size(), 257u);
