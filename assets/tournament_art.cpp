@@ -117,13 +117,15 @@ AssetCanvas StatusInfoBack() {
 AssetCanvas StatusPlayingBack() {
     AssetCanvas c = PopUpBack(358, 486, "Tournament table", "", {12, 140, 346, 426});
     c.fillRect({52, 141, 336, 167}, 0xFF2E2A20);
-    Labels(c, {"Playing"}, 22, 179, 0);
-    Labels(c, {"Entrants"}, 180, 179, 0);
-    c.label("Average", 22, 198, kLabel, 12, true);
+    // Named as the development server fills the page: head counts, the pool and the blinds,
+    // then the placed players.
+    Labels(c, {"Entrants"}, 22, 179, 0);
+    Labels(c, {"Paid"}, 180, 179, 0);
+    c.label("Prize pool", 22, 198, kLabel, 12, true);
     c.label("Blinds", 197, 198, kLabel, 12, true);
     c.line(22, 240, 336, 240, kGoldDark);
     c.label("Player", 56, 260, kLabel, 12, true);
-    c.label("Chips", 255, 260, kLabel, 12, true);
+    c.label("Place", 255, 260, kLabel, 12, true);
     return c;
 }
 
