@@ -21,8 +21,9 @@ function(corvantile_add_test name)
   if(T_SYSTEM_CODE)
     corvantile_system_code(${name})
   endif()
-  # The environment of a headless run is set by the tests' own main (tests/support).
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST)
+  # The environment of a headless run is set by the tests' own main (tests/support). Test
+  # names leave out the parameter's value: for a struct it is a dump of its bytes.
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES)
 endfunction()
 
 # corvantile_add_subfolders(): add every direct subfolder that has a CMakeLists.txt, so that
