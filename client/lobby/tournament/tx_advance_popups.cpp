@@ -9,13 +9,6 @@
 
 namespace {
 
-constexpr const char* kOkImages[3] = {".\\c_image\\Ui_image\\ok_nor.BMP",
-                                      ".\\c_image\\Ui_image\\ok_over.BMP",
-                                      ".\\c_image\\Ui_image\\ok_down.BMP"};
-constexpr const char* kCloseImages[3] = {".\\c_image\\Ui_image\\close_nor.BMP",
-                                         ".\\c_image\\Ui_image\\close_over.BMP",
-                                         ".\\c_image\\Ui_image\\close_down.BMP"};
-
 constexpr plat::Rect kTitleRect{6, 163, 436, 178};
 constexpr plat::Rect kPrizeRect{131, 203, 420, 218};
 constexpr TXTextStyle kTitleNormal{0x747474, false};
@@ -51,14 +44,8 @@ bool CTXAdvancePopUp::onInitDialog() {
 }
 
 void CTXAdvancePopUp::CreateControls() {
-    if (!CreateButton(m_btnFirst, *this, plat::IDOK, m_Layout.okButton, kOkImages[0], kOkImages[1],
-                      kOkImages[2])) {
-        return;
-    }
-    if (!CreateButton(m_btnThird, *this, plat::IDCANCEL, m_Layout.closeButton, kCloseImages[0],
-                      kCloseImages[1], kCloseImages[2])) {
-        return;
-    }
+    if (!CreateButton(m_btnFirst, plat::IDOK, m_Layout.okButton, kOkImages)) return;
+    if (!CreateButton(m_btnThird, plat::IDCANCEL, m_Layout.closeButton, kCloseImages)) return;
     if (!m_RankList.create(*this, CTXRankList::kControlId, m_Layout.rankList,
                            CTXRankList::kStyle)) {
         return;

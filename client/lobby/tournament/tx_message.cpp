@@ -37,16 +37,6 @@ constexpr int kMatchCloseImages[3] = {5, 6, 7};
 constexpr int kMatchJoinImages[3] = {8, 9, 10};
 constexpr int kSeeDetailImages[3] = {14, 16, 15};
 
-constexpr const char* kOkImages[3] = {".\\c_image\\Ui_image\\ok_nor.BMP",
-                                      ".\\c_image\\Ui_image\\ok_over.BMP",
-                                      ".\\c_image\\Ui_image\\ok_down.BMP"};
-constexpr const char* kCancelImages[3] = {".\\c_image\\Ui_image\\cancel_nor.BMP",
-                                          ".\\c_image\\Ui_image\\cancel_over.BMP",
-                                          ".\\c_image\\Ui_image\\cancel_down.BMP"};
-constexpr const char* kCloseImages[3] = {".\\c_image\\Ui_image\\close_nor.BMP",
-                                         ".\\c_image\\Ui_image\\close_over.BMP",
-                                         ".\\c_image\\Ui_image\\close_down.BMP"};
-
 constexpr std::int8_t kChampionship = 2;
 
 constexpr const char* kEliminatedTitle = "Corvantile 토너먼트에서 탈락하였습니다.";
@@ -164,12 +154,11 @@ void CTXMessage::WriteFixedTexts() {
 void CTXMessage::CreateControls() {
     const int type = m_nMessageType;
     const auto create = [this](CSkinButton& button, int id, const plat::Rect& rect,
-                               const char* const images[3]) {
-        return CreateButton(button, *this, id, rect, images[0], images[1], images[2]);
+                               const ButtonImages& images) {
+        return CreateButton(button, id, rect, images);
     };
     const auto files = [](const int images[3]) {
-        return std::array<const char*, 3>{kImageFiles[images[0]], kImageFiles[images[1]],
-                                          kImageFiles[images[2]]};
+        return ButtonImages{kImageFiles[images[0]], kImageFiles[images[1]], kImageFiles[images[2]]};
     };
     const bool matchGame = type >= kMatchGameJoin && type <= kMatchGameOpening;
     if (type == kJoinQuestion) {
@@ -178,13 +167,12 @@ void CTXMessage::CreateControls() {
     } else if (matchGame) {
         const plat::Rect close = type == kMatchGameJoin ? plat::Rect{159, 237, 229, 271}
                                                         : plat::Rect{121, 237, 191, 271};
-        if (!create(m_btnSecond, plat::IDCANCEL, close, files(kMatchCloseImages).data())) return;
+        if (!create(m_btnSecond, plat::IDCANCEL, close, files(kMatchCloseImages))) return;
         if (type == kMatchGameJoin &&
-            !create(m_btnFirst, plat::IDOK, {86, 237, 156, 271}, files(kMatchJoinImages).data())) {
+            !create(m_btnFirst, plat::IDOK, {86, 237, 156, 271}, files(kMatchJoinImages))) {
             return;
         }
-        if (!create(m_btnSeeDetail, kSeeDetailId, {193, 130, 255, 147},
-                    files(kSeeDetailImages).data())) {
+        if (!create(m_btnSeeDetail, kSeeDetailId, {193, 130, 255, 147}, files(kSeeDetailImages))) {
             return;
         }
     } else {

@@ -139,11 +139,10 @@ void CTXPopUp::SetBackground(const char* file, const plat::Rect& size, bool cent
     setPosition(position.x, position.y);
 }
 
-bool CTXPopUp::CreateButton(CSkinButton& button, plat::Window& parent, int controlId,
-                            const plat::Rect& rect, const char* normal, const char* over,
-                            const char* down) {
-    if (!button.Create(parent, controlId, rect)) return false;
-    button.LoadBitmaps(normal, over, down);
+bool CTXPopUp::CreateButton(CSkinButton& button, int controlId, const plat::Rect& rect,
+                            const ButtonImages& images) {
+    if (!button.Create(*this, controlId, rect)) return false;
+    button.LoadBitmaps(images[0], images[1], images[2]);
     return true;
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <array>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -77,10 +78,21 @@ protected:
         CopyData(&value, sizeof value);
         return value;
     }
-    // Creates a button and loads its pictures; false (and nothing more) when it cannot be made.
-    static bool CreateButton(CSkinButton& button, plat::Window& parent, int controlId,
-                             const plat::Rect& rect, const char* normal, const char* over,
-                             const char* down);
+    // A button's pictures: normal, mouse over, pressed.
+    using ButtonImages = std::array<const char*, 3>;
+    static constexpr ButtonImages kOkImages{".\\c_image\\Ui_image\\ok_nor.BMP",
+                                            ".\\c_image\\Ui_image\\ok_over.BMP",
+                                            ".\\c_image\\Ui_image\\ok_down.BMP"};
+    static constexpr ButtonImages kCancelImages{".\\c_image\\Ui_image\\cancel_nor.BMP",
+                                                ".\\c_image\\Ui_image\\cancel_over.BMP",
+                                                ".\\c_image\\Ui_image\\cancel_down.BMP"};
+    static constexpr ButtonImages kCloseImages{".\\c_image\\Ui_image\\close_nor.BMP",
+                                               ".\\c_image\\Ui_image\\close_over.BMP",
+                                               ".\\c_image\\Ui_image\\close_down.BMP"};
+    // Creates a button of the pop-up and loads its pictures; false (and nothing more) when it
+    // cannot be made.
+    bool CreateButton(CSkinButton& button, int controlId, const plat::Rect& rect,
+                      const ButtonImages& images);
     void PaintBackground(plat::Painter& painter) const;
     void FreeBackground() {
         m_bmpBack = {};

@@ -23,16 +23,6 @@ constexpr int kTitleEvenImage = 2;
 constexpr int kTitleOddImage = 3;
 constexpr int kTitleBackImage = 4;
 
-constexpr const char* kOkImages[3] = {".\\c_image\\Ui_image\\ok_nor.BMP",
-                                      ".\\c_image\\Ui_image\\ok_over.BMP",
-                                      ".\\c_image\\Ui_image\\ok_down.BMP"};
-constexpr const char* kCancelImages[3] = {".\\c_image\\Ui_image\\cancel_nor.BMP",
-                                          ".\\c_image\\Ui_image\\cancel_over.BMP",
-                                          ".\\c_image\\Ui_image\\cancel_down.BMP"};
-constexpr const char* kCloseImages[3] = {".\\c_image\\Ui_image\\close_nor.BMP",
-                                         ".\\c_image\\Ui_image\\close_over.BMP",
-                                         ".\\c_image\\Ui_image\\close_down.BMP"};
-
 constexpr TXTextStyle kPlain{0x3C5157, false};
 constexpr TXTextStyle kAmountBold{0x004FF9, true};
 constexpr TXTextStyle kQuestion{0x9B6502, true, plat::DT_CENTER};
@@ -93,23 +83,20 @@ bool CTXStartEx::onInitDialog() {
 }
 
 void CTXStartEx::CreateControls() {
-    const auto create = [this](CSkinButton& button, int id, const plat::Rect& rect,
-                               const char* const images[3]) {
-        return CreateButton(button, *this, id, rect, images[0], images[1], images[2]);
-    };
     switch (m_nMessageType) {
         case kTypeQuestion:
-            if (!create(m_btnFirst, plat::IDOK, {103, 329, 173, 363}, kOkImages)) return;
-            if (!create(m_btnSecond, plat::IDCANCEL, {177, 329, 247, 363}, kCancelImages)) return;
+            if (!CreateButton(m_btnFirst, plat::IDOK, {103, 329, 173, 363}, kOkImages)) return;
+            if (!CreateButton(m_btnSecond, plat::IDCANCEL, {177, 329, 247, 363}, kCancelImages))
+                return;
             break;
         case kTypeNoMoney:
-            if (!create(m_btnFirst, plat::IDOK, {141, 329, 211, 363}, kOkImages)) return;
+            if (!CreateButton(m_btnFirst, plat::IDOK, {141, 329, 211, 363}, kOkImages)) return;
             break;
         default:
             // Waiting: no buttons; the waiting room closes it when the table is entered.
             return;
     }
-    create(m_btnThird, plat::IDCANCEL, {322, 5, 343, 26}, kCloseImages);
+    CreateButton(m_btnThird, plat::IDCANCEL, {322, 5, 343, 26}, kCloseImages);
 }
 
 void CTXStartEx::DestroyControls() {

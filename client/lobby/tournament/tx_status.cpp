@@ -64,16 +64,13 @@ bool CTXStatus::onInitDialog() {
 }
 
 void CTXStatus::CreateControls() {
-    if (!CreateButton(m_btnFirst, *this, plat::IDOK, kFirstButton,
-                      ".\\c_image\\Ui_image\\close_nor.bmp", ".\\c_image\\Ui_image\\close_over.bmp",
-                      ".\\c_image\\Ui_image\\close_down.bmp")) {
+    if (!CreateButton(
+            m_btnFirst, plat::IDOK, kFirstButton,
+            {".\\c_image\\Ui_image\\close_nor.bmp", ".\\c_image\\Ui_image\\close_over.bmp",
+             ".\\c_image\\Ui_image\\close_down.bmp"})) {
         return;
     }
-    if (!CreateButton(m_btnThird, *this, plat::IDCANCEL, kThirdButton,
-                      ".\\c_image\\Ui_image\\close_nor.BMP", ".\\c_image\\Ui_image\\close_over.BMP",
-                      ".\\c_image\\Ui_image\\close_down.BMP")) {
-        return;
-    }
+    if (!CreateButton(m_btnThird, plat::IDCANCEL, kThirdButton, kCloseImages)) return;
     // The list is never filled: it stays hidden so that it covers none of the texts.
     m_RankList.create(*this, CTXRankList::kControlId, kRankList, CTXRankList::kStyle, false);
 }

@@ -19,10 +19,10 @@ bool CTXWarning::onInitDialog() {
 }
 
 void CTXWarning::CreateControls() {
-    CreateButton(m_btnFirst, *this, plat::IDOK, kCloseButton,
-                 ".\\c_image\\TX_image\\btn_blue_close_nor.bmp",
-                 ".\\c_image\\TX_image\\btn_blue_close_over.bmp",
-                 ".\\c_image\\TX_image\\btn_blue_close_down.bmp");
+    CreateButton(m_btnFirst, plat::IDOK, kCloseButton,
+                 {".\\c_image\\TX_image\\btn_blue_close_nor.bmp",
+                  ".\\c_image\\TX_image\\btn_blue_close_over.bmp",
+                  ".\\c_image\\TX_image\\btn_blue_close_down.bmp"});
 }
 
 void CTXWarning::DestroyControls() {
