@@ -44,18 +44,16 @@ std::string_view WholeCharacters(std::string_view text) {
 
 bool ChipBoardRecord::Read(const unsigned char* body, int length, ChipBoardRecord& out) {
     out = {};
-    if (!body || length < kSize) return false;
+    if (!body || length < CChipBoardInfo::kSize) return false;
+    const CChipBoardInfo info = CChipBoardInfo::Read(body);
     for (int i = 0; i < kRows; ++i) {
-        const unsigned char* field = body + kNameField * i;
-        const std::string_view name(reinterpret_cast<const char*>(field),
-                                    table_wire::TextLength(field, kNameField));
-        out.names[i] = std::string(WholeCharacters(name));
-        out.states[i] = body[kStates + i];
-        out.money[i] = table_wire::ReadI64(body + kMoney + 8 * i);
+        out.names[i] = std::string(WholeCharacters(info.names[i]));
+        out.states[i] = info.types[i];
+        out.money[i] = info.money[i];
     }
-    out.ante = table_wire::ReadI64(body + kAnte);
-    out.smallBlind = table_wire::ReadI64(body + kSmallBlind);
-    out.bigBlind = table_wire::ReadI64(body + kBigBlind);
+    out.ante = info.ante;
+    out.smallBlind = info.smallBlind;
+    out.bigBlind = info.bigBlind;
     return true;
 }
 
@@ -106,9 +104,9 @@ int CHDMChipBoard::OnDraw(int, int) {
 void CHDMChipBoard::DrawRow(int row) {
     const plat::Rect& r = Rect();
     const int y = r.top + 78 + 29 * row;
-    const bool hasMoney = m_Record.states[row] == ChipBoardRecord::kStateMoney;
+    const bool hasMoney = m_Record.states[row] == CChipBoardInfo::kTypeMoney;
     if (gTextLayer) {
-        char name[ChipBoardRecord::kNameField] = {};
+        char name[CChipBoardInfo::kNameField] = {};
         std::memcpy(name, m_Record.names[row].data(),
                     std::min(m_Record.names[row].size(), sizeof(name) - 1));
         if (const plat::RasterFont* font = gTextLayer->GetFont(kFontSize, true))

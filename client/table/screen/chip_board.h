@@ -7,19 +7,10 @@
 #include "core/widgets/ui_window.h"
 #include "table/screen/table_parts_link.h"
 
-// The 280-byte chip board record of tournament tables: six names with their row states and
-// money, then the ante and the blinds.
+// The chip board record of tournament tables as the panel shows it: six names with their row
+// states and money, then the ante and the blinds.
 struct ChipBoardRecord {
-    static constexpr int kSize = CChipBoardInfo::kSize;
     static constexpr int kRows = CChipBoardInfo::kRows;
-    static constexpr int kNameField = CChipBoardInfo::kNameField;
-    static constexpr int kStates = CChipBoardInfo::kTypes;
-    static constexpr int kMoney = CChipBoardInfo::kMoney;
-    static constexpr int kAnte = CChipBoardInfo::kAnte;
-    static constexpr int kSmallBlind = CChipBoardInfo::kSmallBlind;
-    static constexpr int kBigBlind = CChipBoardInfo::kBigBlind;
-    // A row in this state shows its money.
-    static constexpr int kStateMoney = CChipBoardInfo::kTypeMoney;
 
     std::array<std::string, kRows> names;
     std::array<int, kRows> states{};
@@ -32,7 +23,6 @@ struct ChipBoardRecord {
     // never in the middle of a double-byte character.
     static bool Read(const unsigned char* body, int length, ChipBoardRecord& out);
 };
-static_assert(ChipBoardRecord::kStates == ChipBoardRecord::kRows * ChipBoardRecord::kNameField);
 
 // The chip board panel (control 16034): it fades in, lists the six players with their money,
 // shows the ante and the blinds, and hides itself 5,001 ms after it was shown.

@@ -11,7 +11,7 @@
 namespace {
 
 std::vector<unsigned char> Record() {
-    std::vector<unsigned char> body(ChipBoardRecord::kSize, 0);
+    std::vector<unsigned char> body(CChipBoardInfo::kSize, 0);
     std::memcpy(body.data(), "alice", 5);
     std::memcpy(body.data() + 33, "bob", 3);
     body[198] = 2;
@@ -38,14 +38,14 @@ TEST_F(ChipBoard, ReadsTheRecordAndBoundsItsNames) {
     body[99 + 31] = 0xB0;  // a lead byte whose second byte the field cut off
     body[99 + 32] = 0xA1;
     ChipBoardRecord r;
-    ASSERT_TRUE(ChipBoardRecord::Read(body.data(), ChipBoardRecord::kSize, r));
+    ASSERT_TRUE(ChipBoardRecord::Read(body.data(), CChipBoardInfo::kSize, r));
     EXPECT_EQ(r.names[0], "alice");
     EXPECT_EQ(r.names[2], std::string(32, 'x'));
     EXPECT_EQ(r.names[3], std::string(31, 'y'));
     EXPECT_EQ(r.money[0], 1234567);
     EXPECT_EQ(r.states[1], 1);
     EXPECT_EQ(r.bigBlind, 400);
-    EXPECT_FALSE(ChipBoardRecord::Read(body.data(), ChipBoardRecord::kSize - 1, r));
+    EXPECT_FALSE(ChipBoardRecord::Read(body.data(), CChipBoardInfo::kSize - 1, r));
     EXPECT_TRUE(r.names[0].empty());
 }
 
