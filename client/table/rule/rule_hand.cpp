@@ -148,6 +148,9 @@ void CGameRuleHDM::OnRecvStartGame() {
 void CGameRuleHDM::OnRecvBetStart(const unsigned char* body) {
     const int smallBlind = table_wire::ReadI32(body);
     m_nTableCardNum = 2;
+    // An all-in run-out leaves its board state; this hand's board is empty, so that its first
+    // pot status ends the pre-flop.
+    m_nBoardState = 0;
     m_GameStatusHDM.bettingStarted = 1;
     m_CurBetIndex = smallBlind;
     Trace("OnRecvBetStart SBliendIndex : %d", smallBlind);

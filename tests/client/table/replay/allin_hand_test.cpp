@@ -84,4 +84,24 @@ TEST_F(AllinHand, RunOutIsSavedByteForByteAndReadsBack) {
     EXPECT_EQ(std::get<Replay>(read).result.money[5], -9900);
 }
 
+// The run-out leaves the board shown until the next hand: that hand still ends its pre-flop
+// and deals its flop into the replay.
+TEST_F(AllinHand, TheNextHandStillEndsItsPreFlop) {
+    PlayAllin();
+    Settle();
+    Push(kStart, golden::Start(1, 14, {1, 2, 3}, 1, 2, 3));
+    Settle();
+    PostBlinds();
+    CheckDown({9, 23, 37}, 51, 13);
+    After(10, kResult,
+          golden::Result({{}, {0, 0}, {3, 16}, {1, 14}}, {9, 23, 37, 51, 13}, {3}, false));
+    ASSERT_TRUE(recorder.SaveReplayFile());
+    const std::string saved = ReadAll(SavedFile());
+    EXPECT_NE(
+        saved.find("\t</preflop>\r\n\t<flop>\r\n\t\t<system action=\"deal\" card=\"9:23:37\"/>"),
+        std::string::npos)
+        << saved;
+    ExpectReadable(SavedFile());
+}
+
 }  // namespace
