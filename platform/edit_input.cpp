@@ -49,12 +49,13 @@ public:
         if (m_pending.empty() || m_pending.front().number != wParam) return 0;
         const Pending text = std::move(m_pending.front());
         m_pending.pop_front();
-        if (text.committed) {
-            deliverTextInput(text.utf8, text.sdlWindowId);
-            return 0;
-        }
         EditControl* focused = EditControl::focused();
-        if (focused && ownedBy(focused, text.sdlWindowId)) focused->textEditing(text.utf8);
+        if (focused == nullptr || !ownedBy(focused, text.sdlWindowId)) return 0;
+        if (text.committed) {
+            focused->textInput(text.utf8);
+        } else {
+            focused->textEditing(text.utf8);
+        }
         return 0;
     }
 
@@ -108,11 +109,6 @@ Rect textInputRect() {
 
 void queueTextInput(bool committed, std::string_view utf8, std::uint32_t sdlWindowId) {
     textRelay().post(committed, utf8, sdlWindowId);
-}
-
-void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId) {
-    EditControl* focused = EditControl::focused();
-    if (focused && ownedBy(focused, sdlWindowId)) focused->textInput(utf8);
 }
 
 void endComposition() {

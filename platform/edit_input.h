@@ -21,7 +21,5 @@ Rect textInputRect();
 // top-level window of that SDL id, for the box that has the focus when the messages of the
 // input before it have been dispatched.
 void queueTextInput(bool committed, std::string_view utf8, std::uint32_t sdlWindowId);
-// Committed text for the focused box at once: the test driver types through here.
-void deliverTextInput(std::string_view utf8, std::uint32_t sdlWindowId);
 
 }  // namespace plat

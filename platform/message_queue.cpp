@@ -1,5 +1,6 @@
 #include "platform/message_queue.h"
 
+#include <algorithm>
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -126,6 +127,12 @@ void postMessage(WindowHandle window, std::uint32_t message, WParam wParam, LPar
         q.messages.push_back(Message{window, message, wParam, lParam});
     }
     q.posted.notify_one();
+}
+
+bool isMessageQueued(const std::function<bool(const Message&)>& matches) {
+    Queue& q = queue();
+    std::lock_guard lock(q.mutex);
+    return std::any_of(q.messages.begin(), q.messages.end(), matches);
 }
 
 void postQuitMessage(int exitCode) {

@@ -76,6 +76,8 @@ using TimerProc = void (*)(WindowHandle window, std::uint32_t message, WParam id
                            std::uint32_t time);
 // Appends a message to the UI thread's queue. Safe from any thread.
 void postMessage(WindowHandle window, std::uint32_t message, WParam wParam = 0, LParam lParam = 0);
+// Whether a posted message not yet taken matches.
+bool isMessageQueued(const std::function<bool(const Message&)>& matches);
 // WM_QUIT (wParam the exit code) is taken once every message posted before it is gone.
 void postQuitMessage(int exitCode);
 // Clears the queue and any pending quit: for tests that run several loops in one process.

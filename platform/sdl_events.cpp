@@ -2,10 +2,12 @@
 #include <SDL.h>
 #include <SDL_syswm.h>
 
+#include <deque>
 #include <utility>
 
 #include "platform/edit_input.h"
 #include "platform/input.h"
+#include "platform/message_queue.h"
 #include "platform/sdl_drop_events.h"
 #include "platform/sdl_window_access.h"
 #include "platform/trace.h"
@@ -155,7 +157,7 @@ WindowHandle handleOf(Uint32 sdlWindowId) {
     return w != nullptr ? w->handle() : 0;
 }
 
-void translate(const SDL_Event& ev) {
+void translate(const SDL_Event& ev, std::uint32_t pressTime) {
     using K = InputEvent::Kind;
     InputEvent e;
     switch (ev.type) {
@@ -171,8 +173,7 @@ void translate(const SDL_Event& ev) {
             e.point = Point{ev.button.x, ev.button.y};
             e.button = buttonIndex(ev.button.button);
             if (e.button < 0) return;
-            // SDL queues the desktop's own event just before its press.
-            if (ev.type == SDL_MOUSEBUTTONDOWN) e.pressTime = std::exchange(lastPressTime, 0);
+            e.pressTime = pressTime;
             break;
         case SDL_MOUSEWHEEL: {
             e.kind = K::Wheel;
@@ -194,9 +195,6 @@ void translate(const SDL_Event& ev) {
             e.repeat = ev.key.repeat != 0;
             if (e.vk == 0) return;
             break;
-        case SDL_SYSWMEVENT:
-            if (ev.syswm.msg != nullptr) noteDesktopEvent(*ev.syswm.msg);
-            return;
         case SDL_TEXTEDITING:
             queueTextInput(false, ev.edit.text, ev.edit.windowID);
             return;
@@ -231,10 +229,44 @@ void translate(const SDL_Event& ev) {
     injectInput(e);
 }
 
+bool isButtonMessage(const Message& message) {
+    return message.message >= WM_LBUTTONDOWN && message.message <= WM_MBUTTONDBLCLK;
+}
+
+// An event taken from SDL, with the desktop's time of it when it is a press.
+struct PumpedEvent {
+    SDL_Event event;
+    std::uint32_t pressTime;
+};
+
+std::deque<PumpedEvent>& pumpedEvents() {
+    static std::deque<PumpedEvent> events;
+    return events;
+}
+
+// SDL's queue is emptied at once: stopping text input, as a box that loses the focus does,
+// drops the text still in it. The events are then routed in their order, each to the capture
+// or the focus of its moment. A press or a release may set either while it is handled, so
+// what follows it waits until it has been: else a quick drag's first move would go to the
+// window under the mouse rather than to the window that took the capture on the press.
 void pumpSdlEvents() {
+    std::deque<PumpedEvent>& pumped = pumpedEvents();
     SDL_Event ev;
     while (SDL_PollEvent(&ev) != 0) {
-        if (!translateDropEvent(ev)) translate(ev);
+        if (ev.type == SDL_SYSWMEVENT) {
+            // SDL keeps the desktop's message only until the next poll.
+            if (ev.syswm.msg != nullptr) noteDesktopEvent(*ev.syswm.msg);
+            continue;
+        }
+        // SDL queues the desktop's own event just before its press.
+        const std::uint32_t pressTime =
+            ev.type == SDL_MOUSEBUTTONDOWN ? std::exchange(lastPressTime, 0) : 0;
+        pumped.push_back({ev, pressTime});
+    }
+    while (!pumped.empty() && !isMessageQueued(isButtonMessage)) {
+        const PumpedEvent next = pumped.front();
+        pumped.pop_front();
+        if (!translateDropEvent(next.event)) translate(next.event, next.pressTime);
     }
 }
 

@@ -110,10 +110,10 @@ std::string keyCommand(std::string_view arguments, Window& top) {
 
 std::string textCommand(std::string_view utf8, Window& top) {
     if (utf8.empty()) return "error no text";
-    // As SDL queues typed text: the focused box takes it at once, then the window's
-    // characters follow as messages.
+    // As SDL's typed text: it waits behind the input injected before it, so that a click
+    // that focuses a box has done so when the text arrives; the window's characters follow.
     SDL_Window* sdl = sdlWindow(top);
-    deliverTextInput(utf8, sdl != nullptr ? SDL_GetWindowID(sdl) : 0);
+    queueTextInput(true, utf8, sdl != nullptr ? SDL_GetWindowID(sdl) : 0);
     InputEvent e;
     e.kind = InputEvent::Kind::Text;
     e.window = top.handle();

@@ -50,7 +50,8 @@ protected:
     }
 
     // Runs the commands from another thread while this one runs the message loop, as the
-    // program would; gives the answers and keeps the input messages that arrived.
+    // program would; gives the answers and keeps the input messages that arrived, dispatching
+    // the others.
     std::vector<std::string> Run(const std::vector<std::string>& commands) {
         std::vector<std::string> answers;
         std::atomic<bool> done{false};
@@ -78,6 +79,9 @@ protected:
                            (m.message >= plat::WM_MOUSEMOVE && m.message <= plat::WM_MOUSEWHEEL);
         if (input) {
             received.push_back({m.window, m.message, m.wParam, plat::pointFromLParam(m.lParam)});
+        } else {
+            // Typed text reaches its box through the queue too.
+            plat::dispatchMessage(m);
         }
     }
     std::vector<std::uint32_t> Messages() const {
