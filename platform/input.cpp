@@ -5,6 +5,7 @@
 
 #include "platform/clock.h"
 #include "platform/encoding.h"
+#include "platform/message_queue.h"
 #include "platform/sdl_window_access.h"
 #include "platform/virtual_keys.h"
 
@@ -255,6 +256,12 @@ void injectInput(const InputEvent& event) {
         default:
             break;
     }
+}
+
+bool isButtonMessageWaiting() {
+    return isMessageQueued([](const Message& m) {
+        return m.message >= WM_LBUTTONDOWN && m.message <= WM_MBUTTONDBLCLK;
+    });
 }
 
 void setKeyFilter(KeyFilter filter) {

@@ -45,6 +45,10 @@ struct InputEvent {
 // held and for F10, activation and focus to top-level windows.
 void injectInput(const InputEvent& event);
 
+// Whether a press or release posted is not handled yet. Handling it may set the capture or
+// the focus, so the input read after it waits until it has been.
+bool isButtonMessageWaiting();
+
 // Sees every key event first, with the side-specific key; true swallows it.
 using KeyFilter = std::function<bool(std::uint32_t message, int vk, bool altDown)>;
 void setKeyFilter(KeyFilter filter);

@@ -7,7 +7,6 @@
 
 #include "platform/edit_input.h"
 #include "platform/input.h"
-#include "platform/message_queue.h"
 #include "platform/sdl_drop_events.h"
 #include "platform/sdl_window_access.h"
 #include "platform/trace.h"
@@ -229,10 +228,6 @@ void translate(const SDL_Event& ev, std::uint32_t pressTime) {
     injectInput(e);
 }
 
-bool isButtonMessage(const Message& message) {
-    return message.message >= WM_LBUTTONDOWN && message.message <= WM_MBUTTONDBLCLK;
-}
-
 // An event taken from SDL, with the desktop's time of it when it is a press.
 struct PumpedEvent {
     SDL_Event event;
@@ -246,9 +241,9 @@ std::deque<PumpedEvent>& pumpedEvents() {
 
 // SDL's queue is emptied at once: stopping text input, as a box that loses the focus does,
 // drops the text still in it. The events are then routed in their order, each to the capture
-// or the focus of its moment. A press or a release may set either while it is handled, so
-// what follows it waits until it has been: else a quick drag's first move would go to the
-// window under the mouse rather than to the window that took the capture on the press.
+// or the focus of its moment, what follows a press or release once that has been handled:
+// else a quick drag's first move would go to the window under the mouse rather than to the
+// window that took the capture on the press.
 void pumpSdlEvents() {
     std::deque<PumpedEvent>& pumped = pumpedEvents();
     SDL_Event ev;
@@ -263,7 +258,7 @@ void pumpSdlEvents() {
             ev.type == SDL_MOUSEBUTTONDOWN ? std::exchange(lastPressTime, 0) : 0;
         pumped.push_back({ev, pressTime});
     }
-    while (!pumped.empty() && !isMessageQueued(isButtonMessage)) {
+    while (!pumped.empty() && !isButtonMessageWaiting()) {
         const PumpedEvent next = pumped.front();
         pumped.pop_front();
         if (!translateDropEvent(next.event)) translate(next.event, next.pressTime);

@@ -16,6 +16,7 @@
 #include "platform/dialog.h"
 #include "platform/edit_control.h"
 #include "platform/encoding.h"
+#include "platform/input.h"
 #include "platform/message_queue.h"
 #include "platform/test_driver_screen.h"
 #include "platform/trace.h"
@@ -164,8 +165,10 @@ void pollCommands() {
         disconnect();
         return;
     }
-    // A command may end a loop or start one: take the lines out before running any.
-    for (std::size_t end; d.fd >= 0 && (end = d.input.find('\n')) != std::string::npos;) {
+    // A command may end a loop or start one: take the lines out before running any. Like the
+    // desktop's input, a command waits while a click it follows is not handled yet.
+    for (std::size_t end; d.fd >= 0 && !isButtonMessageWaiting() &&
+                          (end = d.input.find('\n')) != std::string::npos;) {
         std::string line = d.input.substr(0, end);
         d.input.erase(0, end + 1);
         if (!line.empty() && line.back() == '\r') line.pop_back();
