@@ -497,6 +497,7 @@ bool Dialog::dragMouse(std::uint32_t message, LParam lParam) {
                 m_positioned = true;
                 m_position = Point{rect().left, rect().top};
                 showPicture();
+                for (EditControl* e : m_edits) e->followCaret();
             }
             return true;
         case WM_LBUTTONUP:

@@ -162,6 +162,10 @@ public:
     // Messages of the box's child window.
     LResult onMessage(std::uint32_t message, WParam wParam, LParam lParam);
 
+    // Tells the input method where the caret now is, while the box has the keyboard: also
+    // when the box moved with its dialog.
+    void followCaret();
+
 private:
     class BoxWindow;
     void gainFocus();
@@ -171,8 +175,6 @@ private:
     int previousBoundary(int pos) const;
     int nextBoundary(int pos) const;
     void moveCaret(int pos, bool shift);
-    // Tells the input method where the caret now is, while the box has the keyboard.
-    void followCaret();
     // A rectangle in the box's coordinates moved to those of its top-level window.
     Rect inTopLevel(const Rect& rect) const;
     // Multi-line parts (edit_control_lines.cpp).

@@ -7,21 +7,41 @@
 
 #include "platform/edit_control.h"
 #include "platform/message_queue.h"
+#include "platform/sdl_window_access.h"
 #include "platform/window.h"
 
 namespace plat {
 
 namespace {
 
+// The rectangle as handed, in the picture's coordinates, and where it went in the window's.
 Rect& handedRect() {
     static Rect rect;
     return rect;
 }
 
-void handTextInputRect(const Rect& rect) {
+Rect& handedOutputRect() {
+    static Rect rect;
+    return rect;
+}
+
+// The input method places its window in the output pixels of the window with the keyboard:
+// a picture shown in full screen is scaled and centred there.
+Rect inKeyboardWindowOutput(const Rect& rect) {
+    SDL_Window* sdl = SDL_GetKeyboardFocus();
+    const Window* top = sdl != nullptr ? windowFromSdlId(SDL_GetWindowID(sdl)) : nullptr;
+    if (top == nullptr) return rect;
+    const Rect picture = top->clientRect();
+    return pictureToOutput(rect, pictureRectInOutput(*top), picture.width(), picture.height());
+}
+
+void handTextInputRect(const Rect& rect, bool always) {
     handedRect() = rect;
     if (!SDL_WasInit(SDL_INIT_VIDEO)) return;
-    SDL_Rect area{rect.left, rect.top, rect.width(), rect.height()};
+    const Rect output = inKeyboardWindowOutput(rect);
+    if (!always && output == handedOutputRect()) return;
+    handedOutputRect() = output;
+    SDL_Rect area{output.left, output.top, output.width(), output.height()};
     SDL_SetTextInputRect(&area);
 }
 
@@ -94,13 +114,14 @@ public:
 }  // namespace
 
 void startTextInputAt(const Rect& rect) {
-    handTextInputRect(rect);
+    handTextInputRect(rect, true);
     if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_StartTextInput();
 }
 
 void setTextInputRect(const Rect& rect) {
-    // Every key moves the caret: the input method hears only of new places.
-    if (rect != handedRect()) handTextInputRect(rect);
+    // Every key moves the caret: the input method hears only of new places, and of a place
+    // that moved on the desktop because the window went to or left full screen.
+    handTextInputRect(rect, false);
 }
 
 Rect textInputRect() {

@@ -37,4 +37,18 @@ Rect pictureRectInOutput(const Window& topLevel) {
     return pictureRectInOutput(sdlWindow(topLevel), picture.width(), picture.height());
 }
 
+Rect pictureToOutput(const Rect& rect, const Rect& pictureInOutput, int pictureWidth,
+                     int pictureHeight) {
+    if (pictureWidth <= 0 || pictureHeight <= 0) return rect;
+    const auto x = [&](int v) {
+        return pictureInOutput.left + static_cast<int>(static_cast<long long>(v) *
+                                                       pictureInOutput.width() / pictureWidth);
+    };
+    const auto y = [&](int v) {
+        return pictureInOutput.top + static_cast<int>(static_cast<long long>(v) *
+                                                      pictureInOutput.height() / pictureHeight);
+    };
+    return Rect{x(rect.left), y(rect.top), x(rect.right), y(rect.bottom)};
+}
+
 }  // namespace plat

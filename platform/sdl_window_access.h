@@ -27,6 +27,10 @@ Rect fitPicture(int outputWidth, int outputHeight, int pictureWidth, int picture
 Rect pictureRectInOutput(SDL_Window* sdl, int pictureWidth, int pictureHeight);
 // The same for a top-level window and its picture (its own size).
 Rect pictureRectInOutput(const Window& topLevel);
+// A rectangle of a picture of pictureWidth x pictureHeight in the output pixels of the window
+// that shows the picture at pictureInOutput.
+Rect pictureToOutput(const Rect& rect, const Rect& pictureInOutput, int pictureWidth,
+                     int pictureHeight);
 
 }  // namespace plat
 

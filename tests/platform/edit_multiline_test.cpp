@@ -321,6 +321,23 @@ TEST_F(CandidateWindowInDialog, LiesWhereTheBoxIsShownInTheWindow) {
     EditControl::clearFocus();
 }
 
+TEST_F(CandidateWindowInDialog, MovesWithTheDraggedDialog) {
+    dialog.setDragBand(10);
+    ASSERT_TRUE(dialog.createModeless());
+    line.focus();
+    using K = plat::InputEvent::Kind;
+    // Dragged by 30 x 30 from (20, 10): the caret did not move, the box did.
+    for (const auto& [kind, p] : {std::pair{K::ButtonDown, plat::Point{25, 12}},
+                                  std::pair{K::MouseMove, plat::Point{55, 42}},
+                                  std::pair{K::ButtonUp, plat::Point{55, 42}}}) {
+        dialog_test::mouse(kind, window.handle(), p);
+        dialog_test::pump();
+    }
+    ASSERT_EQ(dialog.rect().left, 50);
+    EXPECT_EQ(plat::textInputRect(), (plat::Rect{50 + 10, 40 + 60, 50 + 100, 40 + 74}));
+    EditControl::clearFocus();
+}
+
 class MultiLinePaint : public MultiLineEdit {
 protected:
     MultiLinePaint() {

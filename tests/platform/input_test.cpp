@@ -227,4 +227,21 @@ TEST(FitPicture, KeepsTheShapeAndCentres) {
     EXPECT_EQ(plat::fitPicture(1280, 1024, 1024, 768), (plat::Rect{0, 32, 1280, 992}));
 }
 
+// Picture rectangles in output pixels, as the input method's candidate window is placed.
+TEST(PictureToOutput, ScalesAndShiftsWithTheFittedPicture) {
+    struct Case {
+        plat::Rect rect, pictureInOutput, wanted;
+    };
+    const Case cases[] = {
+        // In its own size the picture is the window.
+        {{100, 700, 300, 720}, {0, 0, 1024, 768}, {100, 700, 300, 720}},
+        // 1280 x 1024 full screen: 1.25 times, 32 pixels down.
+        {{100, 700, 300, 720}, {0, 32, 1280, 992}, {125, 907, 375, 932}},
+        // 1920 x 1080: the whole picture is the centred band.
+        {{0, 0, 1024, 768}, {240, 0, 1680, 1080}, {240, 0, 1680, 1080}},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(plat::pictureToOutput(c.rect, c.pictureInOutput, 1024, 768), c.wanted);
+}
+
 }  // namespace
