@@ -174,8 +174,11 @@ void pollCommands() {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         send(execute(line));
     }
-    if (d.input.size() > kMaxLine) {
-        d.input.clear();
+    // Only the unfinished last line is too long: whole commands may wait behind a click.
+    const std::size_t lastEnd = d.input.rfind('\n');
+    const std::size_t unfinished = lastEnd == std::string::npos ? 0 : lastEnd + 1;
+    if (d.input.size() - unfinished > kMaxLine) {
+        d.input.erase(unfinished);
         send("error line too long");
     }
 }

@@ -149,6 +149,41 @@ TEST_F(ScreenDriver, TextGoesIntoTheFocusedEditBox) {
     plat::EditControl::clearFocus();
 }
 
+// Commands that wait behind a click not handled yet are whole lines, however many there are:
+// only a line without its end counts as too long.
+TEST_F(ScreenDriver, CommandsHeldBehindAClickAreAllRunOnceItIsHandled) {
+    constexpr int kMoves = 300;  // 16 bytes each: more than the longest line in all
+    std::string moves;
+    for (int i = 0; i < kMoves; ++i) moves += "screen move 5 6\n";
+    moves.pop_back();
+    std::vector<std::string> answers;
+    std::atomic<bool> done{false};
+    std::thread test([&] {
+        if (driver.WaitFor("screen ", kWaitMs)) {
+            auto answer = driver.Command(moves, kWaitMs);
+            for (int i = 1; answer && i <= kMoves; ++i) {
+                answers.push_back(*answer);
+                if (i < kMoves) answer = driver.ReadLine(kWaitMs);
+            }
+        }
+        done = true;
+    });
+    plat::postMessage(top.handle(), plat::WM_LBUTTONDOWN);
+    plat::testDriverSetScreen(top.handle());
+    // The click stays queued while the commands arrive.
+    plat::Message m;
+    for (int i = 0; i < 50; ++i) {
+        plat::peekMessage(m, false);
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    while (!done) {
+        while (plat::peekMessage(m, true)) Keep(m);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    test.join();
+    EXPECT_EQ(answers, std::vector<std::string>(kMoves, "ok"));
+}
+
 TEST_F(ScreenDriver, BadCommandsAreRefusedAndChangeNothing) {
     const auto answers =
         Run({"screen click 1024 10", "screen click 10", "screen click 1 2 3", "screen wave 1 2",
